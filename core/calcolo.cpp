@@ -1,0 +1,142 @@
+#include "calcolo.h"
+
+#include "numeri.h"
+
+#include <cmath>
+
+namespace zolbrena {
+namespace {
+
+// The method uses this truncated value of e, not the full-precision constant.
+constexpr double e = 2.7182818;
+
+constexpr std::string_view erroreAttritoNullo = "L'angolo di attrito deve essere diverso da zero.";
+constexpr std::string_view erroreLunghezzaNulla =
+    "La lunghezza efficace è nulla: l'eccentricità lato L vale metà del lato maggiore.";
+constexpr std::string_view erroreCaricoInclinato =
+    "Il carico è troppo inclinato per l'angolo di attrito: diminuire il carico orizzontale.";
+constexpr std::string_view erroreInclinazioneIndefinita =
+    "Il fattore di inclinazione del carico non è definito per questi carichi.";
+constexpr std::string_view erroreNonFinito =
+    "Il calcolo non dà un risultato finito: controllare i dati inseriti.";
+
+bool tuttiFiniti(const StatoCalcolo& s) {
+    for (double v : {s.B,      s.eB,     s.L,  s.eL,     s.D,      s.gamma,  s.phi,    s.c,
+                     s.Qh,     s.Qv,     s.q,  s.Fs,     s.alpha,  s.Ngamma, s.Nq,     s.Nc,
+                     s.Dgamma, s.Dq,     s.Dc, s.Sgamma, s.Sq,     s.Sc,     s.Igamma, s.Iq,
+                     s.Ic,     s.Bgamma, s.Bq, s.Bc,     s.Ggamma, s.Gq,     s.Gc,     s.Qlim}) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    return std::isfinite(s.omega) && std::isfinite(s.Qamm);
+}
+
+// The load-inclination factors; an empty view when they are defined.
+std::string_view fattoriInclinazioneCarico(StatoCalcolo& s, double t) {
+    if (s.Qv == 0 || s.Qh == 0) {
+        s.Iq = 1;
+        s.Igamma = 1;
+        s.Ic = 1;
+        return {};
+    }
+    const double delta = std::atan(s.Qh / s.Qv);
+    const double rapporto = std::tan(delta) / t;
+    const double radicando = 1 - std::pow(rapporto, 2);
+    if (radicando < 0) {
+        return erroreCaricoInclinato;
+    }
+    const double denominatore = 1 + std::tan(delta) / std::sin(s.phi);
+    if (denominatore == 0) {
+        return erroreInclinazioneIndefinita;
+    }
+    const double u = std::atan((std::sqrt(radicando) - std::tan(delta)) / denominatore);
+    const double psi = s.phi / 2 + u;
+    s.Iq = std::pow(e, -(s.phi + 0.5 * s.pi - 2 * psi) * t) *
+           (1 + std::sin(s.phi) * std::sin(2 * psi - s.phi)) / (1 + std::sin(s.phi));
+    s.Ic = s.Iq - (1 - s.Iq) / (s.Nc * t);
+    s.Igamma = std::pow(s.Iq, 2);
+    return {};
+}
+
+std::string_view calcolaStato(const TestiCalcolo& testi, StatoCalcolo& s) {
+    s.pi = 4 * std::atan(1.0);
+    s.rad = s.pi / 180;
+
+    s.B = legginum(testi[0]);
+    s.L = legginum(testi[1]);
+    s.D = legginum(testi[2]);
+    s.gamma = legginum(testi[3]);
+    s.phi = s.rad * legginum(testi[4]);
+    s.c = legginum(testi[5]);
+    s.eB = legginum(testi[6]);
+    s.eL = legginum(testi[7]);
+    s.Qh = legginum(testi[8]);
+    s.Qv = legginum(testi[9]);
+    s.alpha = legginum(testi[10]);
+    s.omega = inSingolaPrecisione(legginum(testi[11]));
+    s.Fs = legginum(testi[12]);
+    s.q = s.D * s.gamma;
+
+    s.B = s.B - 2 * s.eB;
+    s.L = s.L - 2 * s.eL;
+
+    const double t = std::tan(s.phi);
+    if (t == 0) {
+        return erroreAttritoNullo;
+    }
+    if (s.L == 0) {
+        return erroreLunghezzaNulla;
+    }
+    s.Nq = std::pow(std::tan(s.pi / 4 + s.phi / 2), 2) * std::pow(e, s.pi * t);
+    s.Nc = (s.Nq - 1) / t;
+    s.Ngamma = 2 * (s.Nq + 1) * t;
+
+    const double t6 = std::pow(t, 6);
+    s.Sgamma = 1 - 0.5 * (0.2 + t6) * s.B / s.L;
+    s.Sc = 1 + (0.2 + t6) * s.B / s.L;
+    // Strictly greater: 0.43633 itself takes the reduced form.
+    s.Sq = s.phi > 0.43633 ? s.Sc : s.Sc - (s.Sc - 1) / (s.Nq - 1);
+
+    s.Dc = s.D == 0 ? 1 : 1 + 0.35 / (s.B / s.D + 0.6 / (1 + 7 * std::pow(t, 4)));
+    s.Dq = s.Dc - (s.Dc - 1) / (s.Nc * t + 1);
+    s.Dgamma = 1;
+
+    if (auto errore = fattoriInclinazioneCarico(s, t); !errore.empty()) {
+        return errore;
+    }
+
+    s.Bgamma = std::pow(e, -2.7 * s.alpha * t);
+    s.Bq = std::pow(e, -2 * s.alpha * t);
+    s.Bc = s.Bq;
+
+    s.Ggamma = std::pow(1 - 0.5 * std::tan(static_cast<double>(s.omega)), 5);
+    s.Gq = s.Ggamma;
+    s.Gc = s.Gq;
+
+    s.Qlim =
+        (0.5 * s.gamma * s.B * s.Ngamma * s.Sgamma * s.Dgamma * s.Igamma * s.Bgamma * s.Ggamma +
+         s.q * s.Nq * s.Sq * s.Dq * s.Iq * s.Bq * s.Gq) +
+        s.c * s.Nc * s.Sc * s.Dc * s.Ic * s.Bc * s.Gc;
+    s.Qamm = inSingolaPrecisione(s.Qlim / 3);
+
+    return tuttiFiniti(s) ? std::string_view{} : erroreNonFinito;
+}
+
+} // namespace
+
+RisultatoCalcolo calcolo(const TestiCalcolo& testi, StatoCalcolo& stato, char separatore) {
+    stato.calcolato = false;
+    RisultatoCalcolo risultato;
+    risultato.errore = calcolaStato(testi, stato);
+    if (!risultato.riuscito()) {
+        return risultato;
+    }
+    stato.calcolato = true;
+    const float pressioneCmq = inSingolaPrecisione(static_cast<double>(stato.Qamm) / 10000);
+    risultato.caricoLimite = formatta(stato.Qlim, "######.##", separatore);
+    risultato.pressioneAmmissibile = formatta(pressioneCmq, "##.###", separatore);
+    return risultato;
+}
+
+} // namespace zolbrena

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "stato.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace zolbrena {
+
+// The texts of Text1 to Text13: B, L, D, gamma, phi (degrees), c, eB, eL, Qh, Qv,
+// alpha, omega, Fs.
+using TestiCalcolo = std::array<std::string_view, 13>;
+
+struct RisultatoCalcolo {
+    std::string caricoLimite;         // for Text14
+    std::string pressioneAmmissibile; // for Text15
+    std::string_view errore;          // why no result could be computed; empty on success
+
+    bool riuscito() const { return errore.empty(); }
+};
+
+// Reads the texts into `stato`, computes every factor, the limit load and the allowable
+// pressure. On failure the result texts are empty, `errore` is a sentence for the user
+// and `stato.calcolato` is false; the other fields then hold whatever had been reached.
+RisultatoCalcolo calcolo(const TestiCalcolo& testi, StatoCalcolo& stato, char separatore);
+
+} // namespace zolbrena

@@ -1,0 +1,258 @@
+#include "calcolo.h"
+
+#include <QTest>
+#include <cmath>
+#include <cstring>
+
+using namespace zolbrena;
+
+namespace {
+
+// Text1..Text13 of the worked example: B, L, D, gamma, phi, c, eB, eL, Qh, Qv, alpha, omega, Fs.
+TestiCalcolo esempio() {
+    return {"2", "3", "1", "1800", "30", "0", "0", "0", "0", "0", "0", "0", "3"};
+}
+
+TestiCalcolo esempioCaricato() {
+    return {"2", "3", "1", "1800", "30", "500", "0.1", "0.2", "2000", "20000", "0", "0", "3"};
+}
+
+// The value agrees with `atteso` to the digits it is written with.
+bool allaCifra(double valore, const char* atteso) {
+    const char* punto = std::strchr(atteso, '.');
+    const int decimali = punto ? static_cast<int>(std::strlen(punto + 1)) : 0;
+    return std::fabs(valore - std::atof(atteso)) <= 0.5 * std::pow(10.0, -decimali) + 1e-12;
+}
+
+bool stessoStato(const StatoCalcolo& a, const StatoCalcolo& b) {
+    return std::memcmp(&a, &b, sizeof(StatoCalcolo)) == 0;
+}
+
+} // namespace
+
+class TestCalcolo : public QObject {
+    Q_OBJECT
+
+private slots:
+    void esempioSenzaCarichi_data();
+    void esempioSenzaCarichi();
+    void esempioConCarichi_data();
+    void esempioConCarichi();
+    void secondaChiamataIdentica();
+    void separatoreVirgola();
+    void profonditaNulla();
+    void caricoSoloInUnaDirezione_data();
+    void caricoSoloInUnaDirezione();
+    void inclinazioni();
+    void sogliaAttrito_data();
+    void sogliaAttrito();
+    void divisoreCostante();
+    void fallimenti_data();
+    void fallimenti();
+};
+
+void TestCalcolo::esempioSenzaCarichi_data() {
+    QTest::addColumn<double>("valore");
+    QTest::addColumn<QByteArray>("atteso");
+    StatoCalcolo s;
+    const auto r = calcolo(esempio(), s, '.');
+    QVERIFY(r.riuscito());
+    QTest::newRow("q") << s.q << QByteArray("1800");
+    QTest::newRow("Nq") << s.Nq << QByteArray("18.4011");
+    QTest::newRow("Nc") << s.Nc << QByteArray("30.1396");
+    QTest::newRow("Ngamma") << s.Ngamma << QByteArray("22.4025");
+    QTest::newRow("Sgamma") << s.Sgamma << QByteArray("0.920988");
+    QTest::newRow("Sc") << s.Sc << QByteArray("1.158025");
+    QTest::newRow("Sq") << s.Sq << QByteArray("1.158025");
+    QTest::newRow("Dc") << s.Dc << QByteArray("1.149733");
+    QTest::newRow("Dq") << s.Dq << QByteArray("1.141595");
+    QTest::newRow("Qlim") << s.Qlim << QByteArray("80925.51");
+    QTest::newRow("Qamm") << double(s.Qamm) << QByteArray("26975.17");
+    QTest::newRow("phi in radians") << s.phi << QByteArray("0.523599");
+    QTest::newRow("pi") << s.pi << QByteArray("3.14159265358979");
+}
+
+void TestCalcolo::esempioSenzaCarichi() {
+    QFETCH(double, valore);
+    QFETCH(QByteArray, atteso);
+    QVERIFY2(allaCifra(valore, atteso.constData()),
+             qPrintable(QString::number(valore, 'g', 17) + " vs " + atteso));
+}
+
+void TestCalcolo::esempioConCarichi_data() {
+    QTest::addColumn<double>("valore");
+    QTest::addColumn<QByteArray>("atteso");
+    StatoCalcolo s;
+    const auto r = calcolo(esempioCaricato(), s, '.');
+    QVERIFY(r.riuscito());
+    QTest::newRow("effective B") << s.B << QByteArray("1.8");
+    QTest::newRow("effective L") << s.L << QByteArray("2.6");
+    QTest::newRow("Iq") << s.Iq << QByteArray("0.828437");
+    QTest::newRow("Ic") << s.Ic << QByteArray("0.818578");
+    QTest::newRow("Igamma") << s.Igamma << QByteArray("0.686308");
+    QTest::newRow("Qlim") << s.Qlim << QByteArray("76463.87");
+}
+
+void TestCalcolo::esempioConCarichi() {
+    esempioSenzaCarichi();
+}
+
+void TestCalcolo::secondaChiamataIdentica() {
+    for (const auto& testi : {esempio(), esempioCaricato()}) {
+        StatoCalcolo primo;
+        const auto r1 = calcolo(testi, primo, '.');
+        StatoCalcolo secondo = primo;
+        const auto r2 = calcolo(testi, secondo, '.');
+        QVERIFY(stessoStato(primo, secondo));
+        QCOMPARE(r2.caricoLimite, r1.caricoLimite);
+        QCOMPARE(r2.pressioneAmmissibile, r1.pressioneAmmissibile);
+        QVERIFY(secondo.calcolato);
+    }
+    StatoCalcolo s;
+    const auto r = calcolo(esempio(), s, '.');
+    QCOMPARE(r.caricoLimite, std::string("80925.51"));
+    QCOMPARE(r.pressioneAmmissibile, std::string("2.698"));
+    // Invariants of a calculation.
+    StatoCalcolo c;
+    calcolo(esempioCaricato(), c, '.');
+    QCOMPARE(c.B + 2 * c.eB, 2.0);
+    QCOMPARE(c.Dgamma, 1.0);
+    QCOMPARE(c.Bc, c.Bq);
+    QCOMPARE(c.Gq, c.Ggamma);
+    QCOMPARE(c.Gc, c.Ggamma);
+    QCOMPARE(c.Igamma, c.Iq * c.Iq);
+    QCOMPARE(c.Fs, 3.0);
+}
+
+void TestCalcolo::separatoreVirgola() {
+    StatoCalcolo s;
+    const auto r = calcolo(esempio(), s, ',');
+    QCOMPARE(r.caricoLimite, std::string("80925,51"));
+    QCOMPARE(r.pressioneAmmissibile, std::string("2,698"));
+}
+
+void TestCalcolo::profonditaNulla() {
+    auto testi = esempio();
+    testi[2] = "0";
+    StatoCalcolo s;
+    QVERIFY(calcolo(testi, s, '.').riuscito());
+    QCOMPARE(s.Dc, 1.0);
+    QCOMPARE(s.Dq, 1.0);
+    QCOMPARE(s.q, 0.0);
+}
+
+void TestCalcolo::caricoSoloInUnaDirezione_data() {
+    QTest::addColumn<QByteArray>("Qh");
+    QTest::addColumn<QByteArray>("Qv");
+    QTest::newRow("Qh zero") << QByteArray("0") << QByteArray("20000");
+    QTest::newRow("Qv zero") << QByteArray("2000") << QByteArray("0");
+    QTest::newRow("both zero") << QByteArray("0") << QByteArray("0");
+}
+
+void TestCalcolo::caricoSoloInUnaDirezione() {
+    QFETCH(QByteArray, Qh);
+    QFETCH(QByteArray, Qv);
+    auto testi = esempio();
+    testi[8] = Qh.constData();
+    testi[9] = Qv.constData();
+    StatoCalcolo s;
+    QVERIFY(calcolo(testi, s, '.').riuscito());
+    QCOMPARE(s.Iq, 1.0);
+    QCOMPARE(s.Igamma, 1.0);
+    QCOMPARE(s.Ic, 1.0);
+}
+
+void TestCalcolo::inclinazioni() {
+    StatoCalcolo piano;
+    calcolo(esempio(), piano, '.');
+    for (double f : {piano.Bgamma, piano.Bq, piano.Bc, piano.Ggamma, piano.Gq, piano.Gc}) {
+        QCOMPARE(f, 1.0);
+    }
+
+    // alpha counts even without a horizontal load; omega is used in single precision.
+    auto testi = esempio();
+    testi[10] = "0.1";
+    testi[11] = "0.1";
+    StatoCalcolo s;
+    QVERIFY(calcolo(testi, s, '.').riuscito());
+    const double t = std::tan(s.phi);
+    QCOMPARE(s.Bgamma, std::pow(2.7182818, -2.7 * 0.1 * t));
+    QCOMPARE(s.Bq, std::pow(2.7182818, -2 * 0.1 * t));
+    QCOMPARE(s.Bc, s.Bq);
+    QCOMPARE(s.omega, 0.1f);
+    QCOMPARE(s.Ggamma, std::pow(1 - 0.5 * std::tan(double(0.1f)), 5));
+    QVERIFY(s.Ggamma != std::pow(1 - 0.5 * std::tan(0.1), 5));
+    QVERIFY(s.Qlim < piano.Qlim);
+}
+
+void TestCalcolo::sogliaAttrito_data() {
+    QTest::addColumn<QByteArray>("gradi");
+    QTest::addColumn<bool>("ridotto");
+    QTest::newRow("25 degrees is above 0.43633") << QByteArray("25") << false;
+    QTest::newRow("24.9 degrees") << QByteArray("24.9") << true;
+    QTest::newRow("0.43633 rad exactly takes the reduced form")
+        << QByteArray("24.99986747494321") << true;
+}
+
+void TestCalcolo::sogliaAttrito() {
+    QFETCH(QByteArray, gradi);
+    QFETCH(bool, ridotto);
+    auto testi = esempio();
+    testi[4] = gradi.constData();
+    StatoCalcolo s;
+    QVERIFY(calcolo(testi, s, '.').riuscito());
+    if (gradi.startsWith("24.9998")) {
+        QCOMPARE(s.phi, 0.43633);
+    }
+    if (ridotto) {
+        QCOMPARE(s.Sq, s.Sc - (s.Sc - 1) / (s.Nq - 1));
+        QVERIFY(s.Sq < s.Sc);
+    } else {
+        QCOMPARE(s.Sq, s.Sc);
+    }
+}
+
+// Qamm divides by 3 whatever the safety factor box says; Fs is only carried.
+void TestCalcolo::divisoreCostante() {
+    auto testi = esempio();
+    testi[12] = "2";
+    StatoCalcolo s;
+    const auto r = calcolo(testi, s, '.');
+    QCOMPARE(s.Fs, 2.0);
+    QCOMPARE(s.Qamm, static_cast<float>(s.Qlim / 3));
+    QCOMPARE(r.pressioneAmmissibile, std::string("2.698"));
+}
+
+void TestCalcolo::fallimenti_data() {
+    QTest::addColumn<int>("casella");
+    QTest::addColumn<QByteArray>("testo");
+    QTest::addColumn<QString>("parola"); // a word the user's message must contain
+    QTest::newRow("phi zero") << 4 << QByteArray("0") << "attrito";
+    QTest::newRow("phi blank") << 4 << QByteArray(" ") << "attrito";
+    QTest::newRow("effective length zero") << 7 << QByteArray("1.5") << "lunghezza";
+    QTest::newRow("load steeper than friction") << 8 << QByteArray("20000") << "inclinato";
+    QTest::newRow("overflowing gamma") << 3 << QByteArray("1e308") << "finito";
+    QTest::newRow("infinite cohesion") << 5 << QByteArray("1e999") << "finito";
+    QTest::newRow("phi of 90 degrees") << 4 << QByteArray("90") << "finito";
+}
+
+void TestCalcolo::fallimenti() {
+    QFETCH(int, casella);
+    QFETCH(QByteArray, testo);
+    QFETCH(QString, parola);
+    auto testi = esempioCaricato();
+    testi[static_cast<std::size_t>(casella)] = testo.constData();
+    StatoCalcolo s;
+    calcolo(esempio(), s, '.');
+    QVERIFY(s.calcolato);
+    const auto r = calcolo(testi, s, '.');
+    QVERIFY(!r.riuscito());
+    QVERIFY2(QString::fromUtf8(r.errore.data(), qsizetype(r.errore.size())).contains(parola),
+             r.errore.data());
+    QVERIFY(r.caricoLimite.empty());
+    QVERIFY(r.pressioneAmmissibile.empty());
+    QVERIFY(!s.calcolato);
+}
+
+QTEST_APPLESS_MAIN(TestCalcolo)
+#include "test_calcolo.moc"
