@@ -1,0 +1,90 @@
+#include "calcolo.h"
+#include "numeri.h"
+
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <new>
+
+using namespace zolbrena;
+
+// Counts heap allocations, so the figures show what a call costs in memory traffic too.
+namespace {
+std::atomic<long> allocazioni{0};
+}
+
+void* operator new(std::size_t n) {
+    allocazioni.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+const TestiCalcolo testiEsempio = {"2",   "3",    "1",     "1800", "30",   "500", "0.1",
+                                   "0.2", "2000", "20000", "0.05", "0.02", "3"};
+
+template <typename F> void conAllocazioni(benchmark::State& state, F&& corpo) {
+    const long prima = allocazioni.load();
+    for (auto _ : state) {
+        corpo();
+    }
+    state.counters["allocazioni/chiamata"] =
+        static_cast<double>(allocazioni.load() - prima) / static_cast<double>(state.iterations());
+}
+
+void BM_calcolo(benchmark::State& state) {
+    StatoCalcolo stato;
+    conAllocazioni(state, [&] {
+        auto r = calcolo(testiEsempio, stato, '.');
+        benchmark::DoNotOptimize(r);
+    });
+}
+BENCHMARK(BM_calcolo);
+
+void BM_legginum(benchmark::State& state) {
+    conAllocazioni(state, [] { benchmark::DoNotOptimize(legginum(" 20000.125e-1 ")); });
+}
+BENCHMARK(BM_legginum);
+
+void BM_testonum(benchmark::State& state) {
+    double v = 76463.8712345;
+    conAllocazioni(state, [&] {
+        benchmark::DoNotOptimize(v);
+        auto t = testonum(v);
+        benchmark::DoNotOptimize(t);
+    });
+}
+BENCHMARK(BM_testonum);
+
+void BM_testonumSingolo(benchmark::State& state) {
+    float v = 0.0123f;
+    conAllocazioni(state, [&] {
+        benchmark::DoNotOptimize(v);
+        auto t = testonum(v);
+        benchmark::DoNotOptimize(t);
+    });
+}
+BENCHMARK(BM_testonumSingolo);
+
+void BM_formatta(benchmark::State& state) {
+    double v = 80925.5131;
+    conAllocazioni(state, [&] {
+        benchmark::DoNotOptimize(v);
+        auto t = formatta(v, "######.##", ',');
+        benchmark::DoNotOptimize(t);
+    });
+}
+BENCHMARK(BM_formatta);
+
+} // namespace
+
+BENCHMARK_MAIN();
