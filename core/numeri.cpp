@@ -173,7 +173,22 @@ template <typename T> std::string testoBreve(T valore, int maxCifre) {
         return std::string(
             senzaZeriFinali({fisso.data(), static_cast<std::size_t>(fine - fisso.data())}));
     }
-    return std::string(senzaZeriFinali(testo.substr(0, posE))) + 'e' + std::to_string(esponente);
+    std::string mantissa(testo.substr(0, posE));
+    const std::string suffisso = 'e' + std::to_string(esponente);
+    if (std::isinf(rilettura<T>(mantissa + suffisso))) {
+        // Rounded up past the largest finite value: round the last digit down instead.
+        for (auto i = mantissa.size(); i-- > 0;) {
+            if (mantissa[i] == '.') {
+                continue;
+            }
+            if (mantissa[i] != '0') {
+                --mantissa[i];
+                break;
+            }
+            mantissa[i] = '9';
+        }
+    }
+    return std::string(senzaZeriFinali(mantissa)) + suffisso;
 }
 
 } // namespace

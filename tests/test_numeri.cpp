@@ -62,7 +62,8 @@ void TestNumeri::legginum_data() {
 void TestNumeri::legginum() {
     QFETCH(QByteArray, testo);
     QFETCH(double, valore);
-    const double letto = zolbrena::legginum(std::string_view(testo.constData(), testo.size()));
+    const double letto = zolbrena::legginum(
+        std::string_view(testo.constData(), static_cast<std::size_t>(testo.size())));
     QCOMPARE(letto, valore);
     QCOMPARE(std::signbit(letto), std::signbit(valore));
 }
@@ -160,6 +161,8 @@ void TestNumeri::testonumInteri_data() {
     QTest::newRow("0.1") << 0.1 << "0.1";
     QTest::newRow("0.1 + 0.2 needs more than 15 digits") << 0.1 + 0.2 << "0.3";
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "1e999";
+    QTest::newRow("largest double stays finite")
+        << std::numeric_limits<double>::max() << "1.79769313486231e308";
 }
 
 void TestNumeri::testonumInteri() {
@@ -215,6 +218,11 @@ void TestNumeri::testonumSingolaPrecisione() {
     QCOMPARE(inSingolaPrecisione(zolbrena::legginum(testonum(0.1f))), 0.1f);
     QCOMPARE(QString::fromStdString(testonum(0.05f)), QString("0.05"));
     QCOMPARE(QString::fromStdString(testonum(3.0f)), QString("3"));
+    QCOMPARE(QString::fromStdString(testonum(std::numeric_limits<float>::max())),
+             QString("3.402823e38"));
+    QCOMPARE(
+        QString::fromStdString(testonum(std::nextafter(std::numeric_limits<float>::max(), 0.0f))),
+        QString("3.402823e38"));
     QCOMPARE(inSingolaPrecisione(1e300), std::numeric_limits<float>::infinity());
     QCOMPARE(inSingolaPrecisione(-1e300), -std::numeric_limits<float>::infinity());
     QCOMPARE(inSingolaPrecisione(3.4028235e38), std::numeric_limits<float>::max());
