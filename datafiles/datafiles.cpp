@@ -67,10 +67,12 @@ EsitoScrittura scrivi(FileDati file, std::initializer_list<std::string> testi) {
         contenuto.append(testo.data(), static_cast<qsizetype>(testo.size()));
         contenuto.append("\r\n");
     }
-    // The old file is replaced only once the new one is complete.
+    // The old file is replaced only once the new one is complete. Unbuffered, because a
+    // buffered QSaveFile (Qt 6.4) ignores a failed final flush, e.g. on a full disk, and
+    // renames an empty file over the old one.
     QSaveFile salvataggio(nomeFileDati(file));
     QString motivo;
-    if (!salvataggio.open(QIODevice::WriteOnly)) {
+    if (!salvataggio.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         motivo = QStringLiteral("non si può creare un file nella cartella di lavoro");
     } else if (salvataggio.write(contenuto) != contenuto.size() || !salvataggio.commit()) {
         motivo = salvataggio.error() == QFileDevice::RenameError
@@ -130,10 +132,11 @@ QString leggiFile(FileDati file, std::vector<double>& valori, LetturaDati& lettu
     dati.close();
     const std::span<const Riga> formato = righe(file);
     if (linee.size() < formato.size()) {
-        return QStringLiteral("Il file %1 è incompleto (%2 righe su %3): confermare di nuovo "
-                              "i dati con \"%4\".")
+        return QStringLiteral("Il file %1 è incompleto (%2 %3 su %4): confermare di nuovo i "
+                              "dati con \"%5\".")
             .arg(virgolette(file))
             .arg(linee.size())
+            .arg(linee.size() == 1 ? QStringLiteral("riga") : QStringLiteral("righe"))
             .arg(formato.size())
             .arg(voceMenu(file));
     }

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <array>
 
 // The three data files that carry the user's data from the dialogs to the calculation
@@ -48,8 +47,9 @@ QString nomeFileDati(FileDati file);
 
 // What the calculation window loads: the three records and, in the order of Text1 to
 // Text12 (B, L, D, gamma, phi, c, eB, eL, Qh, Qv, alpha, omega), the text it shows for
-// each value. Reading stops at the first file that is missing or short; `mancanti` lists
-// that file and every later one that does not exist, in reading order.
+// each value. Reading stops at the first file that is missing, short or unreadable;
+// `mancanti` lists that file and every later one that does not exist, in reading order.
+// Values not read stay 0 and their texts null.
 struct LetturaDati {
     DatiFondazione fondazione;
     DatiCarichi carichi;

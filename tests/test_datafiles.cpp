@@ -1,0 +1,618 @@
+#include "datafiles.h"
+#include "numeri.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace zolbrena;
+
+namespace {
+
+const QByteArray nonEsiste; // a null array in a table: the file is not there
+
+QByteArray contenuto(const QString& nome) {
+    QFile file(nome);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void metti(const QString& nome, const QByteArray& dati) {
+    QFile file(nome);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    QCOMPARE(file.write(dati), dati.size());
+}
+
+void mettiTutti(const QByteArray& fondaz, const QByteArray& carichi, const QByteArray& terreno) {
+    const std::array<std::pair<QString, QByteArray>, 3> file{
+        {{"fondaz.dat", fondaz}, {"carichi.dat", carichi}, {"terreno.dat", terreno}}};
+    for (const auto& [nome, dati] : file) {
+        if (!dati.isNull()) {
+            metti(nome, dati);
+        }
+    }
+}
+
+QByteArray fixture(const QString& nome) {
+    QFile file(QStringLiteral(ZOLBRENA_TEST_DATA "/datafiles/") + nome);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("missing fixture %s", qPrintable(file.fileName()));
+    }
+    return file.readAll();
+}
+
+ino_t numeroInode(const QString& nome) {
+    struct stat s {};
+    return ::stat(QFile::encodeName(nome).constData(), &s) == 0 ? s.st_ino : 0;
+}
+
+double numero(const QString& testo) {
+    return legginum(testo.toLatin1().toStdString());
+}
+
+// What a dialog does on "O K": each box through legginum, then the file.
+EsitoScrittura scriviTesti(FileDati file, const QStringList& testi) {
+    std::vector<double> v;
+    for (const QString& testo : testi) {
+        v.push_back(numero(testo));
+    }
+    switch (file) {
+    case FileDati::Fondazione:
+        return scriviFondazione({v.at(0), v.at(1), v.at(2)});
+    case FileDati::Carichi:
+        return scriviCarichi(
+            {v.at(0), v.at(1), v.at(2), v.at(3), v.at(4), inSingolaPrecisione(v.at(5))});
+    case FileDati::Terreno:
+        return scriviTerreno({v.at(0), v.at(1), v.at(2)});
+    }
+    return {};
+}
+
+// The values in the order of the texts, Text1 to Text12.
+QList<double> valori(const LetturaDati& l) {
+    return {l.fondazione.B, l.fondazione.L, l.fondazione.D,  l.terreno.gamma,
+            l.terreno.phi,  l.terreno.c,    l.carichi.eB,    l.carichi.eL,
+            l.carichi.Qh,   l.carichi.Qv,   l.carichi.alpha, l.carichi.omega};
+}
+
+// Exactly equal: QCOMPARE on doubles forgives the last digits.
+void confronta(const QList<double>& v, const QList<double>& attesi) {
+    QCOMPARE(v.size(), attesi.size());
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        QVERIFY2(v[i] == attesi[i], qPrintable(QStringLiteral("value %1 is %2, expected %3")
+                                                   .arg(i + 1)
+                                                   .arg(v[i], 0, 'g', 17)
+                                                   .arg(attesi[i], 0, 'g', 17)));
+    }
+}
+
+QStringList testi(const LetturaDati& l) {
+    return QStringList(l.testi.begin(), l.testi.end());
+}
+
+QStringList nomi(const QList<FileDati>& file) {
+    QStringList risultato;
+    for (const FileDati f : file) {
+        risultato << nomeFileDati(f);
+    }
+    return risultato;
+}
+
+const QStringList boxFondazione{"2", "3", "1"};
+const QStringList boxCarichi{"0.1", "0.2", "2000", "20000", "0.05", "0.02"};
+const QStringList boxTerreno{"1800", "30", "500"};
+
+} // namespace
+
+class TestDatafiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void contenutoScritto_data();
+    void contenutoScritto();
+    void esempioCompleto();
+    void lettura_data();
+    void lettura();
+    void rilettura_data();
+    void rilettura();
+    void riletturaCasuale();
+    void confermaDiNuovo_data();
+    void confermaDiNuovo();
+    void mancantiOIncompleti_data();
+    void mancantiOIncompleti();
+    void fileIlleggibile();
+    void scritturaFallitaSolaLettura_data();
+    void scritturaFallitaSolaLettura();
+    void scritturaFallitaDiscoPieno_data();
+    void scritturaFallitaDiscoPieno();
+
+private:
+    void tabellaDeiFile();
+    QString montaTmpfs(const char* opzioni);
+
+    std::unique_ptr<QTemporaryDir> cartella_;
+    QString precedente_;
+    QString montato_;
+};
+
+void TestDatafiles::init() {
+    precedente_ = QDir::currentPath();
+    cartella_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(cartella_->isValid());
+    QVERIFY(QDir::setCurrent(cartella_->path()));
+}
+
+void TestDatafiles::cleanup() {
+    QDir::setCurrent(precedente_);
+    if (!montato_.isEmpty()) {
+        QVERIFY2(::umount2(QFile::encodeName(montato_).constData(), MNT_DETACH) == 0,
+                 std::strerror(errno));
+        montato_.clear();
+    }
+    cartella_.reset();
+}
+
+// Mounts a tmpfs inside the temporary folder and makes it the working directory; gives
+// why it could not, or an empty text.
+QString TestDatafiles::montaTmpfs(const char* opzioni) {
+    if (::geteuid() != 0) {
+        return QStringLiteral("mounting a tmpfs for a read-only or full folder needs root");
+    }
+    const QString punto = cartella_->filePath("montato");
+    QDir().mkdir(punto);
+    if (::mount("tmpfs", QFile::encodeName(punto).constData(), "tmpfs", 0, opzioni) != 0) {
+        return QStringLiteral("cannot mount a tmpfs here: ") + std::strerror(errno);
+    }
+    montato_ = punto;
+    QDir::setCurrent(punto);
+    return {};
+}
+
+void TestDatafiles::contenutoScritto_data() {
+    QTest::addColumn<FileDati>("file");
+    QTest::addColumn<QStringList>("box");
+    QTest::addColumn<QByteArray>("byte");
+    QTest::newRow("fondaz.dat, blank boxes")
+        << FileDati::Fondazione << QStringList{" ", " ", " "} << QByteArray("0\r\n0\r\n0\r\n");
+    QTest::newRow("fondaz.dat, empty boxes")
+        << FileDati::Fondazione << QStringList{"", "", ""} << QByteArray("0\r\n0\r\n0\r\n");
+    QTest::newRow("carichi.dat, design-time boxes")
+        << FileDati::Carichi << QStringList{" ", " ", " ", " ", "0", "0"}
+        << QByteArray("0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    QTest::newRow("terreno.dat, blank boxes")
+        << FileDati::Terreno << QStringList{" ", " ", " "} << QByteArray("0\r\n0\r\n0\r\n");
+    QTest::newRow("1.5") << FileDati::Fondazione << QStringList{"1.5", " ", " "}
+                         << QByteArray("1.5\r\n0\r\n0\r\n");
+    QTest::newRow("as typed: 2.5m, 2,5, blanks inside")
+        << FileDati::Fondazione << QStringList{"2.5m", "2,5", " 1 000 "}
+        << QByteArray("2.5\r\n2\r\n1000\r\n");
+    QTest::newRow("trailing zeros, leading zeros")
+        << FileDati::Terreno << QStringList{"1800.00", "030", "0.50"}
+        << QByteArray("1800\r\n30\r\n0.5\r\n");
+    QTest::newRow("signs, exponents, omega in single precision")
+        << FileDati::Carichi << QStringList{"-0.25", "1e-7", "1E20", "-20000", ".05", "0.123456789"}
+        << QByteArray("-0.25\r\n1e-7\r\n1e20\r\n-20000\r\n0.05\r\n0.1234568\r\n");
+}
+
+void TestDatafiles::contenutoScritto() {
+    QFETCH(FileDati, file);
+    QFETCH(QStringList, box);
+    QFETCH(QByteArray, byte);
+    const EsitoScrittura esito = scriviTesti(file, box);
+    QVERIFY2(esito.riuscita(), qPrintable(esito.errore));
+    QCOMPARE(contenuto(nomeFileDati(file)), byte);
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden),
+             QStringList{nomeFileDati(file)});
+}
+
+// The worked example, byte for byte as in the fixtures, and shown back as typed.
+void TestDatafiles::esempioCompleto() {
+    QVERIFY(scriviTesti(FileDati::Fondazione, boxFondazione).riuscita());
+    QVERIFY(scriviTesti(FileDati::Carichi, boxCarichi).riuscita());
+    QVERIFY(scriviTesti(FileDati::Terreno, boxTerreno).riuscita());
+    for (const char* nome : {"fondaz.dat", "carichi.dat", "terreno.dat"}) {
+        QCOMPARE(contenuto(nome), fixture(QStringLiteral("esempio/") + nome));
+    }
+    const LetturaDati letti = leggiDati();
+    QVERIFY(letti.completa());
+    QVERIFY(letti.problemi.isEmpty());
+    QCOMPARE(testi(letti), boxFondazione + boxTerreno + boxCarichi);
+    confronta(valori(letti),
+              {2, 3, 1, 1800, 30, 500, 0.1, 0.2, 2000, 20000, 0.05, static_cast<double>(0.02f)});
+}
+
+void TestDatafiles::lettura_data() {
+    QTest::addColumn<QByteArray>("fondaz");
+    QTest::addColumn<QByteArray>("carichi");
+    QTest::addColumn<QByteArray>("terreno");
+    QTest::addColumn<QStringList>("mostrati");
+    QTest::addColumn<QList<double>>("attesi");
+
+    const QStringList esempioMostrato = boxFondazione + boxTerreno + boxCarichi;
+    const QList<double> esempioAtteso{2,   3,   1,    1800,  30,   500,
+                                      0.1, 0.2, 2000, 20000, 0.05, static_cast<double>(0.02f)};
+
+    QTest::newRow("1.50: shown as text on text lines, as 1.5 on number lines")
+        << QByteArray("1.50\r\n1.50\r\n1.50\r\n") << QByteArray("1.50\r\n").repeated(6)
+        << QByteArray("1.50\r\n").repeated(3)
+        << QStringList{"1.50", "1.5",  "1.5",  "1.5",  "1.5",  "1.5",
+                       "1.50", "1.50", "1.50", "1.50", "1.50", "1.5"}
+        << QList<double>(12, 1.5);
+    QTest::newRow("bare LF line ends")
+        << QByteArray("2\n3\n1\n") << QByteArray("0.1\n0.2\n2000\n20000\n0.05\n0.02\n")
+        << QByteArray("1800\n30\n500\n") << esempioMostrato << esempioAtteso;
+    QTest::newRow("last line without its line end")
+        << QByteArray("2\r\n3\r\n1") << QByteArray("0.1\r\n0.2\r\n2000\r\n20000\r\n0.05\r\n0.02")
+        << QByteArray("1800\r\n30\r\n500") << esempioMostrato << esempioAtteso;
+    QTest::newRow("extra lines after the last value ignored")
+        << QByteArray("2\r\n3\r\n1\r\n99\r\n\r\nx\r\n")
+        << QByteArray("0.1\r\n0.2\r\n2000\r\n20000\r\n0.05\r\n0.02\r\n7\r\n")
+        << QByteArray("1800\r\n30\r\n500\r\n\r\n") << esempioMostrato << esempioAtteso;
+    QTest::newRow("comma: text kept on text lines, number up to it on number lines")
+        << QByteArray("2,5\r\n2,5\r\n3,7x\r\n") << QByteArray("0,1\r\n0\r\n0\r\n0\r\n0\r\n0,3\r\n")
+        << QByteArray("1800,5\r\n30,\r\n,5\r\n")
+        << QStringList{"2,5", "2", "3", "1800", "30", "0", "0,1", "0", "0", "0", "0", "0"}
+        << QList<double>{2, 2, 3, 1800, 30, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("no number: 0, the text kept on text lines")
+        << QByteArray("abc\r\n\r\nxyz\r\n") << QByteArray("B\r\n \r\n\r\n-\r\n.\r\nomega\r\n")
+        << QByteArray("\r\n\r\n\r\n")
+        << QStringList{"abc", "0", "0", "0", "0", "0", "B", " ", "", "-", ".", "0"}
+        << QList<double>(12, 0.0);
+    QTest::newRow("blanks inside, exponents, numbers followed by letters")
+        << QByteArray(" 1 000 \r\n 1 000 \r\n2.5m\r\n")
+        << QByteArray("2E3\r\n-.5\r\n1e-7\r\n20000kg\r\n+0.05\r\n2e-2\r\n")
+        << QByteArray("1.8e3\r\n30.000\r\n-0\r\n")
+        << QStringList{" 1 000 ", "1000", "2.5",  "1800",    "30",    "0",
+                       "2E3",     "-.5",  "1e-7", "20000kg", "+0.05", "0.02"}
+        << QList<double>{1000, 1000, 2.5,  1800,  30,   0,
+                         2000, -0.5, 1e-7, 20000, 0.05, static_cast<double>(0.02f)};
+    QTest::newRow("omega kept in single precision")
+        << QByteArray("2\r\n3\r\n1\r\n")
+        << QByteArray("0.1\r\n0.2\r\n2000\r\n20000\r\n0.05\r\n0.1234567891\r\n")
+        << QByteArray("1800\r\n30\r\n500\r\n")
+        << QStringList{"2",   "3",   "1",    "1800",  "30",   "500",
+                       "0.1", "0.2", "2000", "20000", "0.05", "0.1234568"}
+        << QList<double>{2,   3,   1,    1800,  30,   500,
+                         0.1, 0.2, 2000, 20000, 0.05, static_cast<double>(0.123456789f)};
+    QTest::newRow("8-bit bytes on text lines kept as Latin-1")
+        << QByteArray("2\xb0\r\n3\r\n1\r\n")
+        << QByteArray("0.1 m\xb2\r\n\xe0\r\n0\r\n0\r\n0\r\n0\r\n")
+        << QByteArray("1800\xff\r\n30\r\n500\r\n") << QStringList{QString::fromUtf8("2°"),
+                                                                  "3",
+                                                                  "1",
+                                                                  "1800",
+                                                                  "30",
+                                                                  "500",
+                                                                  QString::fromUtf8("0.1 m²"),
+                                                                  QString::fromUtf8("à"),
+                                                                  "0",
+                                                                  "0",
+                                                                  "0",
+                                                                  "0"}
+        << QList<double>{2, 3, 1, 1800, 30, 500, 0.1, 0, 0, 0, 0, 0};
+    QTest::newRow("files edited by hand (fixtures)")
+        << fixture("a-mano/fondaz.dat") << fixture("a-mano/carichi.dat")
+        << fixture("a-mano/terreno.dat")
+        << QStringList{"1.50",
+                       "1.5",
+                       "1.5",
+                       "1800",
+                       "30",
+                       "0",
+                       "0.10 m",
+                       "-0,2",
+                       "2e3",
+                       " 20 000 ",
+                       QString::fromUtf8("0.05°"),
+                       "0.02"}
+        << QList<double>{1.5, 1.5,  1.5,  1800,  30,   0,
+                         0.1, -0.0, 2000, 20000, 0.05, static_cast<double>(0.02f)};
+}
+
+void TestDatafiles::lettura() {
+    QFETCH(QByteArray, fondaz);
+    QFETCH(QByteArray, carichi);
+    QFETCH(QByteArray, terreno);
+    QFETCH(QStringList, mostrati);
+    QFETCH(QList<double>, attesi);
+    mettiTutti(fondaz, carichi, terreno);
+    const LetturaDati letti = leggiDati();
+    QVERIFY(letti.completa());
+    QVERIFY(letti.problemi.isEmpty());
+    QCOMPARE(testi(letti), mostrati);
+    confronta(valori(letti), attesi);
+    // Reading leaves the files as they were.
+    QCOMPARE(contenuto("fondaz.dat"), fondaz);
+    QCOMPARE(contenuto("carichi.dat"), carichi);
+    QCOMPARE(contenuto("terreno.dat"), terreno);
+}
+
+void TestDatafiles::rilettura_data() {
+    QTest::addColumn<QStringList>("box"); // Text1 to Text12 of the calculation window
+    QTest::newRow("worked example") << boxFondazione + boxTerreno + boxCarichi;
+    QTest::newRow("blank boxes") << QStringList(12, " ");
+    QTest::newRow("0.1 and thirds") << QStringList{
+        "0.1", "0.333333333333333", "1.66666666666667", "1765.8", "32.5",     "0.1", "-0.15",
+        "0.3", "1234.56789",        "98765.4321",       "-0.1",   "0.3333333"};
+    QTest::newRow("extreme magnitudes") << QStringList{
+        "1e-300", "1.79769313486231e308", "4.9e-324", "1e15",  "123456789012345", "-1e-5", "1e22",
+        "-1e22",  "9.99999999999999e99",  "0.000123", "1e-20", "3.402823e38"};
+    QTest::newRow("typed with units and commas")
+        << QStringList{"2.5m", "3,5", " 1 000 ", "18e2",      "30deg",   "5,",
+                       "-.1",  "+.2", "2000kg",  "2 0 0 0 0", "0.05rad", "0.02rad"};
+}
+
+void TestDatafiles::rilettura() {
+    QFETCH(QStringList, box);
+    const QStringList fondazione = box.mid(0, 3);
+    const QStringList terreno = box.mid(3, 3);
+    const QStringList carichi = box.mid(6, 6);
+    QVERIFY(scriviTesti(FileDati::Fondazione, fondazione).riuscita());
+    QVERIFY(scriviTesti(FileDati::Carichi, carichi).riuscita());
+    QVERIFY(scriviTesti(FileDati::Terreno, terreno).riuscita());
+    const LetturaDati letti = leggiDati();
+    QVERIFY(letti.completa());
+    QList<double> attesi;
+    QStringList mostrati;
+    for (qsizetype i = 0; i < 11; ++i) {
+        attesi << numero(box[i]);
+        mostrati << QString::fromStdString(testonum(attesi.back()));
+    }
+    const float omega = inSingolaPrecisione(numero(box[11]));
+    attesi << omega;
+    mostrati << QString::fromStdString(testonum(omega));
+    confronta(valori(letti), attesi);
+    QCOMPARE(testi(letti), mostrati);
+}
+
+// Values as a user types them, up to 15 significant digits (7 for omega).
+void TestDatafiles::riletturaCasuale() {
+    std::mt19937_64 caso(20261221);
+    const auto testo = [&caso](int cifreMassime) {
+        std::uniform_int_distribution<int> cifre(1, cifreMassime);
+        std::uniform_int_distribution<int> cifra(0, 9);
+        std::uniform_int_distribution<int> esponente(-12, 12);
+        std::string t = caso() % 2 ? "-" : "";
+        const int n = cifre(caso);
+        for (int k = 0; k < n; ++k) {
+            t += char('0' + cifra(caso));
+        }
+        t += 'e' + std::to_string(esponente(caso));
+        return t;
+    };
+    for (int i = 0; i < 300; ++i) {
+        const DatiFondazione fondazione{legginum(testo(15)), legginum(testo(15)),
+                                        legginum(testo(15))};
+        const DatiCarichi carichi{legginum(testo(15)), legginum(testo(15)),
+                                  legginum(testo(15)), legginum(testo(15)),
+                                  legginum(testo(15)), inSingolaPrecisione(legginum(testo(7)))};
+        const DatiTerreno terreno{legginum(testo(15)), legginum(testo(15)), legginum(testo(15))};
+        QVERIFY(scriviFondazione(fondazione).riuscita());
+        QVERIFY(scriviCarichi(carichi).riuscita());
+        QVERIFY(scriviTerreno(terreno).riuscita());
+        const LetturaDati letti = leggiDati();
+        QVERIFY(letti.completa());
+        confronta(valori(letti),
+                  (QList<double>{fondazione.B, fondazione.L, fondazione.D, terreno.gamma,
+                                 terreno.phi, terreno.c, carichi.eB, carichi.eL, carichi.Qh,
+                                 carichi.Qv, carichi.alpha, carichi.omega}));
+    }
+}
+
+void TestDatafiles::tabellaDeiFile() {
+    QTest::addColumn<FileDati>("file");
+    QTest::newRow("fondaz.dat") << FileDati::Fondazione;
+    QTest::newRow("carichi.dat") << FileDati::Carichi;
+    QTest::newRow("terreno.dat") << FileDati::Terreno;
+}
+
+void TestDatafiles::confermaDiNuovo_data() {
+    tabellaDeiFile();
+}
+
+// A second "O K" replaces its own file completely, a shorter text leaving nothing of the
+// longer one, and touches neither of the other two.
+void TestDatafiles::confermaDiNuovo() {
+    QFETCH(FileDati, file);
+    const QStringList lunghi(6, "-123456.789012345");
+    for (const FileDati f : {FileDati::Fondazione, FileDati::Carichi, FileDati::Terreno}) {
+        QVERIFY(scriviTesti(f, lunghi).riuscita());
+    }
+    QMap<QString, QByteArray> prima;
+    QMap<QString, ino_t> inode; // a file replaced, even by the same bytes, gets a new one
+    for (const QString nome : {"fondaz.dat", "carichi.dat", "terreno.dat"}) {
+        prima[nome] = contenuto(nome);
+        inode[nome] = numeroInode(nome);
+    }
+    QVERIFY(scriviTesti(file, QStringList(6, "1")).riuscita());
+    for (const QString& nome : prima.keys()) {
+        if (nome == nomeFileDati(file)) {
+            QCOMPARE(contenuto(nome),
+                     QByteArray("1\r\n").repeated(file == FileDati::Carichi ? 6 : 3));
+        } else {
+            QCOMPARE(contenuto(nome), prima[nome]);
+            QCOMPARE(numeroInode(nome), inode[nome]);
+        }
+    }
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+void TestDatafiles::mancantiOIncompleti_data() {
+    QTest::addColumn<QByteArray>("fondaz");
+    QTest::addColumn<QByteArray>("carichi");
+    QTest::addColumn<QByteArray>("terreno");
+    QTest::addColumn<QStringList>("mancanti");
+    QTest::addColumn<QStringList>("motivi");
+    QTest::addColumn<int>("letti"); // how many files, in reading order, were read
+
+    const QByteArray fondaz("2\r\n3\r\n1\r\n");
+    const QByteArray carichi("0.1\r\n0.2\r\n2000\r\n20000\r\n0.05\r\n0.02\r\n");
+    const QByteArray terreno("1800\r\n30\r\n500\r\n");
+    const QString esiste = QStringLiteral("non esiste");
+    const QString corto = QStringLiteral("è incompleto");
+
+    QTest::newRow("first use: no file") << nonEsiste << nonEsiste << nonEsiste
+                                        << QStringList{"fondaz.dat", "carichi.dat", "terreno.dat"}
+                                        << QStringList{esiste, esiste, esiste} << 0;
+    QTest::newRow("only fondaz.dat")
+        << fondaz << nonEsiste << nonEsiste << QStringList{"carichi.dat", "terreno.dat"}
+        << QStringList{esiste, esiste} << 1;
+    QTest::newRow("carichi.dat missing, terreno.dat not read")
+        << fondaz << nonEsiste << terreno << QStringList{"carichi.dat"} << QStringList{esiste} << 1;
+    QTest::newRow("terreno.dat missing")
+        << fondaz << carichi << nonEsiste << QStringList{"terreno.dat"} << QStringList{esiste} << 2;
+    QTest::newRow("fondaz.dat empty") << QByteArray("") << carichi << terreno
+                                      << QStringList{"fondaz.dat"} << QStringList{corto} << 0;
+    QTest::newRow("fondaz.dat short, carichi.dat missing")
+        << QByteArray("2\r\n3\r\n") << nonEsiste << terreno
+        << QStringList{"fondaz.dat", "carichi.dat"} << QStringList{corto, esiste} << 0;
+    QTest::newRow("carichi.dat one line short, without its line end")
+        << fondaz << QByteArray("0.1\r\n0.2\r\n2000\r\n20000\r\n0.05") << terreno
+        << QStringList{"carichi.dat"} << QStringList{corto} << 1;
+    QTest::newRow("terreno.dat short, LF only")
+        << fondaz << carichi << QByteArray("1800\n30\n") << QStringList{"terreno.dat"}
+        << QStringList{corto} << 2;
+    QTest::newRow("a CR alone does not end a line")
+        << fondaz << carichi << QByteArray("1800\r30\r500\r") << QStringList{"terreno.dat"}
+        << QStringList{corto} << 2;
+}
+
+void TestDatafiles::mancantiOIncompleti() {
+    QFETCH(QByteArray, fondaz);
+    QFETCH(QByteArray, carichi);
+    QFETCH(QByteArray, terreno);
+    QFETCH(QStringList, mancanti);
+    QFETCH(QStringList, motivi);
+    QFETCH(int, letti);
+    mettiTutti(fondaz, carichi, terreno);
+
+    const LetturaDati lettura = leggiDati();
+    QVERIFY(!lettura.completa());
+    QCOMPARE(nomi(lettura.mancanti), mancanti);
+    QCOMPARE(lettura.problemi.size(), mancanti.size());
+    for (qsizetype i = 0; i < mancanti.size(); ++i) {
+        const QString& frase = lettura.problemi[i];
+        QVERIFY2(frase.startsWith("Il file \"" + mancanti[i] + "\" " + motivi[i]),
+                 qPrintable(frase));
+        QVERIFY2(frase.endsWith('.'), qPrintable(frase));
+    }
+
+    // Files read before the failing one are complete; nothing after it is invented.
+    const QList<double> tuttiLetti{2,   3,   1,    1800,  30,   500,
+                                   0.1, 0.2, 2000, 20000, 0.05, static_cast<double>(0.02f)};
+    const QStringList tuttiMostrati = boxFondazione + boxTerreno + boxCarichi;
+    const std::array<QList<qsizetype>, 3> posizioni{{{0, 1, 2}, {6, 7, 8, 9, 10, 11}, {3, 4, 5}}};
+    const QList<double> v = valori(lettura);
+    for (int f = 0; f < 3; ++f) {
+        for (const qsizetype i : posizioni[static_cast<std::size_t>(f)]) {
+            const QString& mostrato = lettura.testi[static_cast<std::size_t>(i)];
+            if (f < letti) {
+                QVERIFY(v[i] == tuttiLetti[i]);
+                QCOMPARE(mostrato, tuttiMostrati[i]);
+            } else {
+                QVERIFY(v[i] == 0.0);
+                QVERIFY2(mostrato.isNull(), qPrintable(mostrato));
+            }
+        }
+    }
+}
+
+void TestDatafiles::fileIlleggibile() {
+    QVERIFY(QDir().mkdir("fondaz.dat"));
+    metti("terreno.dat", "1800\r\n30\r\n500\r\n");
+    const LetturaDati lettura = leggiDati();
+    QCOMPARE(nomi(lettura.mancanti), (QStringList{"fondaz.dat", "carichi.dat"}));
+    QVERIFY2(lettura.problemi.value(0).startsWith("Il file \"fondaz.dat\" non si può leggere ("),
+             qPrintable(lettura.problemi.value(0)));
+    QVERIFY2(lettura.problemi.value(1).startsWith("Il file \"carichi.dat\" non esiste"),
+             qPrintable(lettura.problemi.value(1)));
+    QVERIFY(lettura.terreno.gamma == 0.0);
+    QVERIFY(lettura.testi[3].isNull());
+}
+
+void TestDatafiles::scritturaFallitaSolaLettura_data() {
+    tabellaDeiFile();
+}
+
+// The working directory turns read-only after a first "O K": the next one fails, says so
+// and leaves the first file as it was; with no earlier file, none appears.
+void TestDatafiles::scritturaFallitaSolaLettura() {
+    QFETCH(FileDati, file);
+    if (const QString motivo = montaTmpfs("size=64k"); !motivo.isEmpty()) {
+        QSKIP(qPrintable(motivo));
+    }
+    const QString nome = nomeFileDati(file);
+    QVERIFY(scriviTesti(file, QStringList(6, "2.5")).riuscita());
+    const QByteArray prima = contenuto(nome);
+    QCOMPARE(prima, QByteArray("2.5\r\n").repeated(file == FileDati::Carichi ? 6 : 3));
+    QVERIFY2(::mount("tmpfs", QFile::encodeName(montato_).constData(), "tmpfs",
+                     MS_REMOUNT | MS_RDONLY, nullptr) == 0,
+             std::strerror(errno));
+
+    const EsitoScrittura esito = scriviTesti(file, QStringList(6, "7"));
+    QVERIFY(!esito.riuscita());
+    QVERIFY2(esito.errore.startsWith("Il file \"" + nome +
+                                     "\" non è stato salvato: non si può creare un file nella "
+                                     "cartella di lavoro ("),
+             qPrintable(esito.errore));
+    QVERIFY2(esito.errore.endsWith("I dati salvati in precedenza sono rimasti invariati."),
+             qPrintable(esito.errore));
+    QCOMPARE(contenuto(nome), prima);
+    for (const FileDati altro : {FileDati::Fondazione, FileDati::Carichi, FileDati::Terreno}) {
+        if (altro != file) {
+            QVERIFY(!scriviTesti(altro, QStringList(6, "7")).riuscita());
+        }
+    }
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{nome});
+}
+
+void TestDatafiles::scritturaFallitaDiscoPieno_data() {
+    tabellaDeiFile();
+}
+
+// The disk fills up after a first "O K": the next one fails half-way and the first file
+// survives whole.
+void TestDatafiles::scritturaFallitaDiscoPieno() {
+    QFETCH(FileDati, file);
+    if (const QString motivo = montaTmpfs("size=64k"); !motivo.isEmpty()) {
+        QSKIP(qPrintable(motivo));
+    }
+    const QString nome = nomeFileDati(file);
+    QVERIFY(scriviTesti(file, QStringList(6, "2.5")).riuscita());
+    const QByteArray prima = contenuto(nome);
+    {
+        QFile pieno("riempimento");
+        QVERIFY(pieno.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray blocco(4096, 'x');
+        while (pieno.write(blocco) == blocco.size()) {
+        }
+        QVERIFY(pieno.size() > 0);
+    }
+
+    const EsitoScrittura esito = scriviTesti(file, QStringList(6, "123456.789"));
+    QVERIFY(!esito.riuscita());
+    QVERIFY2(
+        esito.errore.startsWith("Il file \"" + nome +
+                                "\" non è stato salvato: la scrittura non è stata completata ("),
+        qPrintable(esito.errore));
+    QVERIFY2(esito.errore.endsWith("I dati salvati in precedenza sono rimasti invariati."),
+             qPrintable(esito.errore));
+    QCOMPARE(contenuto(nome), prima);
+    QStringList attesi{nome, "riempimento"};
+    attesi.sort();
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden, QDir::Name), attesi);
+}
+
+QTEST_APPLESS_MAIN(TestDatafiles)
+#include "test_datafiles.moc"
