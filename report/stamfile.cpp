@@ -222,9 +222,11 @@ QByteArray componiReport(const StatoCalcolo& stato, char separatore) {
 EsitoScrittura stamfile(const StatoCalcolo& stato, char separatore) {
     const QByteArray testo = componiReport(stato, separatore);
     QSaveFile file(QString::fromLatin1(nomeReport));
+    // commit() does not see a failure of the final flush (a full disk), so flush first.
     // Without commit() the destructor discards the temporary file and the earlier report
     // stays as it was.
-    if (file.open(QIODevice::WriteOnly) && file.write(testo) == testo.size() && file.commit()) {
+    if (file.open(QIODevice::WriteOnly) && file.write(testo) == testo.size() && file.flush() &&
+        file.commit()) {
         return {};
     }
     return {QStringLiteral("Impossibile scrivere il report \"%1\": %2.")
