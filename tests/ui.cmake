@@ -1,1 +1,2 @@
-# Tests of the ui unit.
+# Tests of the ui unit: real widgets on the offscreen platform.
+zolbrena_test(test_form23 SOURCES test_form23.cpp test_ui_comune.h LIBS zolbrena_ui)

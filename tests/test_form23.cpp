@@ -1,0 +1,239 @@
+#include "finestre.h"
+#include "form23.h"
+#include "test_ui_comune.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+#include <optional>
+
+using namespace zolbrena;
+using namespace zolbrena::prova;
+
+class TestForm23 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void caricaDatiCompleti();
+    void copreLoSchermo();
+    void testiComeLiConsegnaIlLettore();
+    void datiMancanti_data();
+    void datiMancanti();
+    void calcola_data();
+    void calcola();
+    void calcolaDueVolte();
+    void calcoloFallito();
+    void esciScarica();
+    void chiusuraDallaCornice();
+
+private:
+    std::optional<CartellaDiLavoro> cartella_;
+    std::optional<RegistroMessaggi> registro_;
+};
+
+void TestForm23::init() {
+    cartella_.emplace();
+    QVERIFY(cartella_->valida());
+    registro_.emplace();
+}
+
+void TestForm23::cleanup() {
+    registro_.reset();
+    cartella_.reset();
+}
+
+void TestForm23::caricaDatiCompleti() {
+    QVERIFY(copiaDati("caricato"));
+    Form23 f;
+    const QStringList attesi = {"2",   "3",   "1",    "1800",  "30", "500",
+                                "0.1", "0.2", "2000", "20000", "0",  "0"};
+    for (int i = 0; i < attesi.size(); ++i) {
+        QCOMPARE(testo(&f, QStringLiteral("Text%1").arg(i + 1)), attesi[i]);
+    }
+    QCOMPARE(testo(&f, "Text13"), QStringLiteral("3"));
+    QCOMPARE(testo(&f, "Text14"), QStringLiteral(" "));
+    QCOMPARE(testo(&f, "Text15"), QStringLiteral(" "));
+    QVERIFY(registro_->messaggi().isEmpty());
+    // Load fills the inputs of the state, phi in degrees; nothing derived yet.
+    QCOMPARE(f.stato().B, 2.0);
+    QCOMPARE(f.stato().eL, 0.2);
+    QCOMPARE(f.stato().Qv, 20000.0);
+    QCOMPARE(f.stato().phi, 30.0);
+    QCOMPARE(f.stato().c, 500.0);
+    QVERIFY(std::isnan(f.stato().Qlim));
+    QVERIFY(!f.stato().calcolato);
+}
+
+void TestForm23::copreLoSchermo() {
+    QVERIFY(copiaDati("esempio"));
+    Form23 f;
+    f.show();
+    const QRect schermo = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(f.size(), schermo.size());
+    QCOMPARE(f.pos(), QPoint(0, 0));
+    // The controls keep their design places.
+    QCOMPARE(controllo(&f, "Text15")->geometry(), QRect(344, 128, 41, 19));
+}
+
+void TestForm23::testiComeLiConsegnaIlLettore() {
+    QVERIFY(copiaDati("esempio", {"carichi.dat", "terreno.dat"}));
+    QVERIFY(scriviFile("fondaz.dat", "1.50\r\n1.50\r\n1\r\n"));
+    Form23 f;
+    QCOMPARE(testo(&f, "Text1"), QStringLiteral("1.50")); // read as text
+    QCOMPARE(testo(&f, "Text2"), QStringLiteral("1.5"));  // read as a number
+}
+
+void TestForm23::datiMancanti_data() {
+    QTest::addColumn<QStringList>("presenti");
+    QTest::addColumn<QStringList>("nominati"); // the file names and "Dati" items told
+    QTest::addColumn<QStringList>("taciuti");
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<QString>("text4");
+    QTest::addColumn<QString>("text7");
+
+    const QString blank = " ";
+    QTest::newRow("none") << QStringList{} << QStringList{"fondaz.dat",  "Geometria fondazioni",
+                                                          "carichi.dat", "Carichi agenti",
+                                                          "terreno.dat", "Caratteristiche terreno"}
+                          << QStringList{} << blank << blank << blank;
+    QTest::newRow("soil only") << QStringList{"terreno.dat"}
+                               << QStringList{"fondaz.dat", "Geometria fondazioni", "carichi.dat",
+                                              "Carichi agenti"}
+                               << QStringList{"terreno.dat", "Caratteristiche terreno"} << blank
+                               << blank << blank;
+    QTest::newRow("geometry only")
+        << QStringList{"fondaz.dat"}
+        << QStringList{"carichi.dat", "Carichi agenti", "terreno.dat", "Caratteristiche terreno"}
+        << QStringList{"fondaz.dat", "Geometria fondazioni"} << "2" << blank << blank;
+    QTest::newRow("loads missing: soil present but not read")
+        << QStringList{"fondaz.dat", "terreno.dat"} << QStringList{"carichi.dat", "Carichi agenti"}
+        << QStringList{"fondaz.dat", "terreno.dat", "Caratteristiche terreno"} << "2" << blank
+        << blank;
+}
+
+void TestForm23::datiMancanti() {
+    QFETCH(QStringList, presenti);
+    QFETCH(QStringList, nominati);
+    QFETCH(QStringList, taciuti);
+    QFETCH(QString, text1);
+    QFETCH(QString, text4);
+    QFETCH(QString, text7);
+    QVERIFY(copiaDati("esempio", presenti));
+
+    Form23 f;
+    QCOMPARE(registro_->messaggi().size(), 1);
+    const QString m = registro_->messaggi().first();
+    for (const QString& parola : nominati) {
+        QVERIFY2(m.contains(parola), qPrintable(parola + " not in: " + m));
+    }
+    for (const QString& parola : taciuti) {
+        QVERIFY2(!m.contains(parola), qPrintable(parola + " in: " + m));
+    }
+    // The window opens with what could be read.
+    QCOMPARE(testo(&f, "Text1"), text1);
+    QCOMPARE(testo(&f, "Text4"), text4);
+    QCOMPARE(testo(&f, "Text7"), text7);
+    QCOMPARE(testo(&f, "Text13"), QStringLiteral("3"));
+    QCOMPARE(testo(&f, "Text14"), QStringLiteral(" "));
+}
+
+void TestForm23::calcola_data() {
+    QTest::addColumn<QString>("esempio");
+    QTest::addColumn<QString>("caricoLimite");
+    QTest::addColumn<QString>("pressione");
+    QTest::newRow("worked example") << "esempio"
+                                    << "80925.51"
+                                    << "2.698";
+    QTest::newRow("with loads") << "caricato"
+                                << "76463.87"
+                                << "2.549";
+}
+
+void TestForm23::calcola() {
+    QFETCH(QString, esempio);
+    QFETCH(QString, caricoLimite);
+    QFETCH(QString, pressione);
+    QVERIFY(copiaDati(esempio));
+    Form23 f;
+    f.show();
+    QStringList prima;
+    for (int i = 1; i <= 13; ++i) {
+        prima << testo(&f, QStringLiteral("Text%1").arg(i));
+    }
+    QVERIFY(premi(&f, "Command1"));
+    QCOMPARE(testo(&f, "Text14"), caricoLimite);
+    QCOMPARE(testo(&f, "Text15"), pressione);
+    for (int i = 1; i <= 13; ++i) {
+        QCOMPARE(testo(&f, QStringLiteral("Text%1").arg(i)), prima[i - 1]);
+    }
+    // The box shows degrees; the state holds radians after the calculation.
+    QCOMPARE(testo(&f, "Text5"), QStringLiteral("30"));
+    QVERIFY(std::fabs(f.stato().phi - 0.5235987755982988) < 1e-15);
+    QVERIFY(f.stato().calcolato);
+    QVERIFY(registro_->messaggi().isEmpty());
+}
+
+void TestForm23::calcolaDueVolte() {
+    QVERIFY(copiaDati("caricato"));
+    Form23 f;
+    f.show();
+    QVERIFY(premi(&f, "Command1"));
+    const StatoCalcolo primo = f.stato();
+    const QString limite = testo(&f, "Text14");
+    const QString pressione = testo(&f, "Text15");
+    QVERIFY(premi(&f, "Command1"));
+    QCOMPARE(testo(&f, "Text14"), limite);
+    QCOMPARE(testo(&f, "Text15"), pressione);
+    QCOMPARE(std::memcmp(&primo, &f.stato(), sizeof(StatoCalcolo)), 0);
+}
+
+void TestForm23::calcoloFallito() {
+    QVERIFY(copiaDati("esempio", {"fondaz.dat", "carichi.dat"}));
+    QVERIFY(scriviFile("terreno.dat", "1800\r\n0\r\n0\r\n"));
+    Form23 f;
+    f.show();
+    QVERIFY(premi(&f, "Command1"));
+    QCOMPARE(registro_->messaggi(),
+             QStringList{"L'angolo di attrito deve essere diverso da zero."});
+    QCOMPARE(testo(&f, "Text14"), QStringLiteral(" "));
+    QCOMPARE(testo(&f, "Text15"), QStringLiteral(" "));
+    QVERIFY(!f.stato().calcolato);
+    QVERIFY(f.isVisible());
+
+    // Still usable: results that were shown are cleared by a failing calculation too.
+    controllo<QLineEdit>(&f, "Text5")->setText("30");
+    QVERIFY(premi(&f, "Command1"));
+    QCOMPARE(testo(&f, "Text14"), QStringLiteral("80925.51"));
+    controllo<QLineEdit>(&f, "Text5")->setText("0");
+    QVERIFY(premi(&f, "Command1"));
+    QCOMPARE(registro_->messaggi().size(), 2);
+    QCOMPARE(testo(&f, "Text14"), QStringLiteral(" "));
+    QCOMPARE(testo(&f, "Text15"), QStringLiteral(" "));
+}
+
+void TestForm23::esciScarica() {
+    QVERIFY(copiaDati("esempio"));
+    QPointer<Form23> f = new Form23;
+    f->show();
+    QVERIFY(premi(f, "Command2"));
+    QVERIFY(!f->isVisible());
+    QVERIFY(!caricata(f));
+    eseguiEliminazioni();
+    QVERIFY(f.isNull());
+}
+
+void TestForm23::chiusuraDallaCornice() {
+    QVERIFY(copiaDati("esempio"));
+    QPointer<Form23> f = new Form23;
+    f->show();
+    QVERIFY(f->close());
+    QVERIFY(!caricata(f));
+    eseguiEliminazioni();
+    QVERIFY(f.isNull());
+}
+
+QTEST_MAIN(TestForm23)
+#include "test_form23.moc"

@@ -1,0 +1,53 @@
+#pragma once
+
+// What the window tests share: the fresh working directory and the tmpfs of the report
+// tests, the data-file fixtures, and finding and pressing controls by their names.
+#include "messaggio.h"
+#include "test_report_comune.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace zolbrena::prova {
+
+// Copies "fondaz.dat", "carichi.dat" and "terreno.dat" of tests/data/ui/<esempio> into the
+// working directory; `file` limits it to those named.
+inline bool copiaDati(const QString& esempio,
+                      const QStringList& file = {QStringLiteral("fondaz.dat"),
+                                                 QStringLiteral("carichi.dat"),
+                                                 QStringLiteral("terreno.dat")}) {
+    for (const QString& nome : file) {
+        if (!QFile::copy(QStringLiteral(ZOLBRENA_TEST_DATA "/ui/%1/%2").arg(esempio, nome), nome)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <typename T = QWidget> T* controllo(const QWidget* finestra, const QString& nome) {
+    return finestra ? finestra->findChild<T*>(nome) : nullptr;
+}
+
+inline QString testo(const QWidget* finestra, const QString& casella) {
+    const auto* c = controllo<QLineEdit>(finestra, casella);
+    return c ? c->text() : QStringLiteral("<no %1>").arg(casella);
+}
+
+// A left click in the middle of the named button, as a user makes it.
+inline bool premi(QWidget* finestra, const QString& pulsante) {
+    auto* p = controllo<QPushButton>(finestra, pulsante);
+    if (!p || !p->isVisible()) {
+        return false;
+    }
+    QTest::mouseClick(p, Qt::LeftButton);
+    return true;
+}
+
+// Unloaded windows are deleted by the event loop; this runs that part of it.
+inline void eseguiEliminazioni() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace zolbrena::prova

@@ -1,0 +1,194 @@
+#include "finestre.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+
+namespace zolbrena {
+namespace {
+
+const char* const proprietaScaricata = "zolbrenaScaricata";
+
+// The smallest size a control's font shrinks to; below it the text would not be legible.
+constexpr double puntiMinimi = 5;
+
+// The picture box: its background, then the drawing of its table row.
+class RiquadroImmagine : public QWidget {
+public:
+    RiquadroImmagine(QWidget* genitore, const Controllo& controllo)
+        : QWidget(genitore), controllo_(controllo) {
+        setAutoFillBackground(true);
+        QPalette tavolozza = palette();
+        tavolozza.setColor(QPalette::Window, colore(controllo.sfondo.value_or(Rgb{})));
+        setPalette(tavolozza);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter pittore(this);
+        pittore.setRenderHint(QPainter::Antialiasing);
+        controllo_.disegno(pittore, rect(), controllo_);
+    }
+
+private:
+    Controllo controllo_;
+};
+
+// Whether one line of `testo`, centred vertically as labels, boxes and buttons draw it,
+// lies wholly inside `spazio`.
+bool entra(const QFont& font, const QString& testo, QSizeF spazio) {
+    const QFontMetricsF metriche(font);
+    const QRectF inchiostro = metriche.tightBoundingRect(testo);
+    const double larghezza = std::max(metriche.horizontalAdvance(testo), inchiostro.right());
+    const double linea = (spazio.height() - metriche.height()) / 2 + metriche.ascent();
+    return larghezza <= spazio.width() && linea + inchiostro.top() >= 0 &&
+           linea + inchiostro.bottom() <= spazio.height();
+}
+
+// The room a control leaves for its text.
+QSizeF spazioTesto(const QWidget& controllo) {
+    const int cornice =
+        controllo.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &controllo);
+    if (qobject_cast<const QLineEdit*>(&controllo)) {
+        // QLineEdit keeps two more pixels free on each side of its text.
+        return QSizeF(controllo.width() - 2 * cornice - 4, controllo.height() - 2 * cornice);
+    }
+    if (qobject_cast<const QPushButton*>(&controllo)) {
+        const int margine =
+            controllo.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &controllo);
+        return QSizeF(controllo.width() - 2 * (cornice + margine),
+                      controllo.height() - 2 * cornice);
+    }
+    return controllo.size();
+}
+
+// Keeps the design size when the text fits; a stand-in font that is wider than the design
+// font shrinks in half points until the text fits, so nothing is clipped.
+void adattaCarattere(QWidget& controllo, const QString& testo, const Carattere& design) {
+    QFont font = carattere(design);
+    const QSizeF spazio = spazioTesto(controllo);
+    for (double punti = design.punti; punti > puntiMinimi && !entra(font, testo, spazio);
+         punti -= 0.5) {
+        font.setPointSizeF(punti - 0.5);
+    }
+    controllo.setFont(font);
+}
+
+void coloraSfondo(QWidget& widget, QPalette::ColorRole ruolo, Rgb rgb) {
+    QPalette tavolozza = widget.palette();
+    tavolozza.setColor(ruolo, colore(rgb));
+    widget.setPalette(tavolozza);
+}
+
+QWidget* creaEtichetta(QWidget& area, const Controllo& c) {
+    auto* etichetta = new QLabel(QString::fromUtf8(c.testo), &area);
+    if (c.sfondo) {
+        etichetta->setAutoFillBackground(true);
+        coloraSfondo(*etichetta, QPalette::Window, *c.sfondo);
+    }
+    return etichetta;
+}
+
+QWidget* creaCasella(QWidget& area, const Controllo& c) {
+    auto* casella = new QLineEdit(QString::fromUtf8(c.testo), &area);
+    casella->setEnabled(!c.disabilitato);
+    if (c.sfondo) {
+        coloraSfondo(*casella, QPalette::Base, *c.sfondo);
+    }
+    if (c.disabilitato) {
+        const Carattere design = c.font;
+        QObject::connect(
+            casella, &QLineEdit::textChanged, casella,
+            [casella, design](const QString& testo) { adattaCarattere(*casella, testo, design); });
+    }
+    return casella;
+}
+
+QWidget* creaPulsante(QWidget& area, const Controllo& c) {
+    auto* pulsante = new QPushButton(QString::fromUtf8(c.testo), &area);
+    if (c.sfondo) {
+        coloraSfondo(*pulsante, QPalette::Button, *c.sfondo);
+    }
+    return pulsante;
+}
+
+QWidget* crea(QWidget& area, const Controllo& c) {
+    switch (c.tipo) {
+    case TipoControllo::Etichetta:
+        return creaEtichetta(area, c);
+    case TipoControllo::Casella:
+        return creaCasella(area, c);
+    case TipoControllo::Pulsante:
+        return creaPulsante(area, c);
+    case TipoControllo::Immagine:
+        return new RiquadroImmagine(&area, c);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QSize dimensioniSchermo() {
+    const QSize pixel = QGuiApplication::primaryScreen()->geometry().size();
+    return pixel * twipPerPixel;
+}
+
+QColor colore(Rgb rgb) {
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+QFont carattere(const Carattere& c) {
+    // Families with the widths of the design font, tried before the system's default sans.
+    static const bool sostituti = [] {
+        QFont::insertSubstitutions(QString::fromLatin1(famigliaCaratteri),
+                                   {QStringLiteral("Microsoft Sans Serif"),
+                                    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                    QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
+                                    QStringLiteral("Arial")});
+        return true;
+    }();
+    Q_UNUSED(sostituti);
+    QFont font(QString::fromLatin1(famigliaCaratteri));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(c.punti);
+    font.setBold(c.grassetto);
+    font.setItalic(c.corsivo);
+    return font;
+}
+
+void costruisci(QWidget& finestra, QWidget& area, const DisegnoFinestra& disegno) {
+    finestra.setObjectName(QString::fromUtf8(disegno.nome));
+    finestra.setWindowTitle(QString::fromUtf8(disegno.titolo));
+    finestra.move(pixel(disegno.left), pixel(disegno.top));
+    area.resize(pixel(disegno.width), pixel(disegno.height));
+    area.setAutoFillBackground(true);
+    coloraSfondo(area, QPalette::Window, disegno.sfondo);
+    for (const Controllo& c : disegno.controlli) {
+        QWidget* controllo = crea(area, c);
+        controllo->setObjectName(QString::fromUtf8(c.nome));
+        controllo->setGeometry(pixel(c.left), pixel(c.top), pixel(c.width), pixel(c.height));
+        adattaCarattere(*controllo, QString::fromUtf8(c.testo), c.font);
+    }
+}
+
+bool caricata(const QWidget* finestra) {
+    return finestra && !finestra->property(proprietaScaricata).toBool();
+}
+
+void nascondi(QWidget& finestra) {
+    finestra.hide();
+}
+
+void scarica(QWidget& finestra) {
+    finestra.hide();
+    finestra.setProperty(proprietaScaricata, true);
+    finestra.deleteLater();
+}
+
+} // namespace zolbrena

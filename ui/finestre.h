@@ -1,0 +1,157 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+#include <span>
+
+class QPainter;
+
+// The window toolkit the five windows share: design geometry in twips, controls built
+// from tables, and the Load, Show, Hide, Unload and End operations.
+namespace zolbrena {
+
+// 15 twips are one logical pixel; Qt scales logical pixels on high-density screens.
+inline constexpr int twipPerPixel = 15;
+
+constexpr int pixel(int twip) {
+    return (twip + twipPerPixel / 2) / twipPerPixel;
+}
+
+// The screen's width and height in twips.
+QSize dimensioniSchermo();
+
+struct Rgb {
+    int r = 0;
+    int g = 0;
+    int b = 0;
+};
+
+QColor colore(Rgb rgb);
+
+// Every control asks for "MS Sans Serif"; where the platform lacks it, a sans family of
+// similar width stands in.
+struct Carattere {
+    double punti = 8;
+    bool grassetto = false;
+    bool corsivo = false;
+};
+
+inline constexpr char famigliaCaratteri[] = "MS Sans Serif";
+
+QFont carattere(const Carattere& c);
+
+enum class TipoControllo { Etichetta, Casella, Pulsante, Immagine };
+
+struct Controllo;
+using Disegno = void (*)(QPainter& pittore, const QRect& area, const Controllo& controllo);
+
+// One row of a window's table: position and size in twips, text, font, colours.
+struct Controllo {
+    TipoControllo tipo;
+    const char* nome;
+    int left;
+    int top;
+    int width;
+    int height;
+    const char* testo = "";
+    Carattere font = {};
+    std::optional<Rgb> sfondo = {}; // an opaque label, a coloured box or button
+    bool disabilitato = false;      // a box the user cannot edit
+    Rgb primoPiano = {};            // picture box only
+    Rgb riempimento = {};           // picture box only
+    Disegno disegno = nullptr;      // picture box only
+
+    constexpr Controllo conCarattere(double punti, bool grassetto = false,
+                                     bool corsivo = false) const {
+        Controllo c = *this;
+        c.font = {punti, grassetto, corsivo};
+        return c;
+    }
+    constexpr Controllo conSfondo(Rgb rgb) const {
+        Controllo c = *this;
+        c.sfondo = rgb;
+        return c;
+    }
+    constexpr Controllo soloLettura() const {
+        Controllo c = *this;
+        c.disabilitato = true;
+        return c;
+    }
+};
+
+// Every text box of the program is 612 x 288 twips.
+inline constexpr int larghezzaCasella = 612;
+inline constexpr int altezzaCasella = 288;
+
+constexpr Controllo etichetta(const char* nome, int left, int top, int width, int height,
+                              const char* testo) {
+    return {TipoControllo::Etichetta, nome, left, top, width, height, testo};
+}
+
+constexpr Controllo casella(const char* nome, int left, int top, const char* testo = " ") {
+    return {TipoControllo::Casella, nome, left, top, larghezzaCasella, altezzaCasella, testo};
+}
+
+constexpr Controllo pulsante(const char* nome, int left, int top, int width, int height,
+                             const char* testo) {
+    return {TipoControllo::Pulsante, nome, left, top, width, height, testo};
+}
+
+constexpr Controllo immagine(const char* nome, int left, int top, int width, int height, Rgb sfondo,
+                             Rgb primoPiano, Rgb riempimento, Disegno disegno) {
+    Controllo c{TipoControllo::Immagine, nome, left, top, width, height};
+    c.sfondo = sfondo;
+    c.primoPiano = primoPiano;
+    c.riempimento = riempimento;
+    c.disegno = disegno;
+    return c;
+}
+
+// A window's own row: name, caption, design position and size in twips, background.
+struct DisegnoFinestra {
+    const char* nome;
+    const char* titolo;
+    int left;
+    int top;
+    int width;
+    int height;
+    Rgb sfondo;
+    std::span<const Controllo> controlli;
+};
+
+// Gives `finestra` its name, caption and design position, and builds the table's controls
+// on `area` (the window itself, or the part under a menu bar), which takes the design size.
+void costruisci(QWidget& finestra, QWidget& area, const DisegnoFinestra& disegno);
+
+// Unload defers the deletion to the event loop, because a window unloads itself from its
+// own button's click handler; until then it counts as not loaded.
+bool caricata(const QWidget* finestra);
+
+// Show: loads the window when it is not loaded, makes it visible, brings it to the front.
+// Never blocks.
+template <typename F> F* mostra(QPointer<F>& finestra) {
+    if (!caricata(finestra)) {
+        finestra = new F;
+    }
+    finestra->show();
+    finestra->raise();
+    finestra->activateWindow();
+    return finestra;
+}
+
+// Hide: invisible, still loaded with all its texts.
+void nascondi(QWidget& finestra);
+
+// Unload: removes the window and everything it holds; the next Show loads it afresh.
+void scarica(QWidget& finestra);
+
+// End: discards every window without running its handlers and leaves the event loop.
+template <typename... F> void termina(QWidget& principale, QPointer<F>&... finestre) {
+    (delete finestre.data(), ...);
+    principale.hide();
+    QCoreApplication::exit(0);
+}
+
+} // namespace zolbrena

@@ -1,0 +1,167 @@
+#include "form23.h"
+
+#include "calcolo.h"
+#include "datafiles.h"
+#include "finestre.h"
+#include "messaggio.h"
+#include "separatore.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <string>
+
+namespace zolbrena {
+namespace {
+
+constexpr Rgb giallo{192, 192, 0};
+constexpr Rgb rosso{192, 0, 0};
+constexpr Rgb bianco{255, 255, 255};
+
+constexpr Controllo controlli[] = {
+    // Input column
+    etichetta("Label1", 120, 240, 1932, 252, "Lato minore            B= [mt]"),
+    casella("Text1", 2280, 240).soloLettura(),
+    etichetta("Label2", 120, 720, 1932, 252, "Lato Maggiore         L= [mt]"),
+    casella("Text2", 2280, 720).soloLettura(),
+    etichetta("Label3", 120, 1200, 1932, 252, "Affondamento        D= [mt]"),
+    casella("Text3", 2280, 1200).soloLettura(),
+    etichetta("Label4", 120, 1680, 1932, 252, "Peso Specifico  [daN/mc]"),
+    casella("Text4", 2280, 1680).soloLettura(),
+    etichetta("Label5", 120, 2160, 1932, 252, "Angolo di attrito          [deg]"),
+    casella("Text5", 2280, 2160).soloLettura(),
+    etichetta("Label6", 120, 2640, 1932, 252, "Coesione        c=[daN/mq]"),
+    casella("Text6", 2280, 2640).soloLettura(),
+    etichetta("Label7", 120, 3120, 2532, 372, "C  A  R  I  C  H  I").conCarattere(13.5, true, true),
+    etichetta("Label9", 120, 3720, 1932, 252, "Ecc. carico lato B[mt]"),
+    casella("Text7", 2280, 3720).soloLettura(),
+    etichetta("Label10", 120, 4200, 1932, 252, "Ecc. carico lato L  [mt]"),
+    casella("Text8", 2280, 4200).soloLettura(),
+    etichetta("Label11", 120, 4680, 1932, 252, "Carico Orizzontale"),
+    casella("Text9", 2280, 4680).soloLettura(),
+    etichetta("Label12", 120, 5160, 1932, 252, "Carico Verticale"),
+    casella("Text10", 2280, 5160).soloLettura(),
+    etichetta("Label14", 120, 5640, 1932, 252, "Incl. piano fondazione"),
+    casella("Text11", 2280, 5640).soloLettura(),
+    etichetta("Label8", 120, 6120, 1932, 252, "Incl. piano di campagna"),
+    casella("Text12", 2280, 6120).soloLettura(),
+    // Result column
+    etichetta("Label15", 3240, 960, 1695, 255, "Carico limite  [kN/mq]").conSfondo(giallo),
+    casella("Text14", 5160, 960).soloLettura().conSfondo(bianco),
+    etichetta("Label13", 3240, 1440, 1695, 255, "Coeff. di sicurezza").conSfondo(giallo),
+    casella("Text13", 5160, 1440).soloLettura().conSfondo(bianco),
+    etichetta("Label16", 3240, 1920, 1692, 252, "Qamm  =    [daN/cmq]").conSfondo(rosso),
+    casella("Text15", 5160, 1920).soloLettura().conSfondo(bianco),
+    // Buttons
+    pulsante("Command1", 3720, 3000, 1575, 495, "C A L C O L O").conSfondo(rosso),
+    pulsante("Command3", 3720, 3720, 1575, 495, "S T A M P A"),
+    pulsante("Command2", 3720, 4320, 1575, 495, "E  X  I  T"),
+};
+
+constexpr DisegnoFinestra disegno{"Form23", "CALCOLO ZOLBRENA", 2040,     1785, 6165,
+                                  6945,     {0, 128, 0},        controlli};
+
+// The data file each of Text1 to Text12 is read from.
+constexpr std::array<FileDati, 12> fileDelTesto{
+    FileDati::Fondazione, FileDati::Fondazione, FileDati::Fondazione, FileDati::Terreno,
+    FileDati::Terreno,    FileDati::Terreno,    FileDati::Carichi,    FileDati::Carichi,
+    FileDati::Carichi,    FileDati::Carichi,    FileDati::Carichi,    FileDati::Carichi};
+
+// Reading stops at the first file that could not be read: only the files before it count.
+bool letto(const LetturaDati& lettura, FileDati file) {
+    return lettura.completa() || file < lettura.mancanti.front();
+}
+
+void riempiStato(StatoCalcolo& stato, const LetturaDati& lettura) {
+    if (letto(lettura, FileDati::Fondazione)) {
+        stato.B = lettura.fondazione.B;
+        stato.L = lettura.fondazione.L;
+        stato.D = lettura.fondazione.D;
+    }
+    if (letto(lettura, FileDati::Carichi)) {
+        stato.eB = lettura.carichi.eB;
+        stato.eL = lettura.carichi.eL;
+        stato.Qh = lettura.carichi.Qh;
+        stato.Qv = lettura.carichi.Qv;
+        stato.alpha = lettura.carichi.alpha;
+        stato.omega = lettura.carichi.omega;
+    }
+    if (letto(lettura, FileDati::Terreno)) {
+        stato.gamma = lettura.terreno.gamma;
+        stato.phi = lettura.terreno.phi;
+        stato.c = lettura.terreno.c;
+    }
+}
+
+const QString blank = QStringLiteral(" ");
+
+} // namespace
+
+Form23::Form23() {
+    costruisci(*this, *this, disegno);
+    connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+            &Form23::calcola);
+    connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            &Form23::esci);
+    // Command3 "S T A M P A" is attached by the report printing.
+    carica();
+}
+
+QLineEdit* Form23::casella(int numero) const {
+    return findChild<QLineEdit*>(QStringLiteral("Text%1").arg(numero));
+}
+
+void Form23::carica() {
+    // The window covers the screen from its top-left corner; the controls keep their places.
+    const QSize schermo = dimensioniSchermo();
+    resize(pixel(schermo.width()), pixel(schermo.height()));
+    move(pixel(schermo.width()) - width(), pixel(schermo.height()) - height());
+
+    stato_ = StatoCalcolo{};
+    const LetturaDati lettura = leggiDati();
+    riempiStato(stato_, lettura);
+    for (std::size_t i = 0; i < fileDelTesto.size(); ++i) {
+        if (letto(lettura, fileDelTesto[i])) {
+            casella(static_cast<int>(i) + 1)->setText(lettura.testi[i]);
+        }
+    }
+    casella(13)->setText(QStringLiteral("3"));
+    if (!lettura.completa()) {
+        messaggio(nullptr,
+                  QStringLiteral("Mancano dati per il calcolo; la finestra mostra solo quelli "
+                                 "letti.\n\n") +
+                      lettura.problemi.join(u'\n'));
+    }
+}
+
+void Form23::calcola() {
+    std::array<std::string, 13> testi;
+    TestiCalcolo viste;
+    for (std::size_t i = 0; i < testi.size(); ++i) {
+        testi[i] = casella(static_cast<int>(i) + 1)->text().toStdString();
+        viste[i] = testi[i];
+    }
+    const RisultatoCalcolo risultato = calcolo(viste, stato_, separatoreUtente());
+    if (!risultato.riuscito()) {
+        casella(14)->setText(blank);
+        casella(15)->setText(blank);
+        messaggio(this, QString::fromUtf8(risultato.errore.data(),
+                                          static_cast<qsizetype>(risultato.errore.size())));
+        return;
+    }
+    casella(14)->setText(QString::fromStdString(risultato.caricoLimite));
+    casella(15)->setText(QString::fromStdString(risultato.pressioneAmmissibile));
+}
+
+void Form23::esci() {
+    scarica(*this);
+}
+
+void Form23::closeEvent(QCloseEvent* evento) {
+    // Closing through the frame is "E  X  I  T".
+    evento->accept();
+    esci();
+}
+
+} // namespace zolbrena

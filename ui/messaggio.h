@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Every message to the user goes through here.
+namespace zolbrena {
+
+enum class Gravita { Informazione, Avviso, Errore };
+
+// Shows `testo` in a modal box over `genitore` (the active window when null) and returns
+// once the user has read it.
+void messaggio(QWidget* genitore, const QString& testo, Gravita gravita = Gravita::Avviso);
+
+// While one exists, messages are recorded here instead of shown, so that no test ever
+// waits on a modal box.
+class RegistroMessaggi {
+public:
+    RegistroMessaggi();
+    ~RegistroMessaggi();
+    RegistroMessaggi(const RegistroMessaggi&) = delete;
+    RegistroMessaggi& operator=(const RegistroMessaggi&) = delete;
+
+    const QStringList& messaggi() const { return messaggi_; }
+    void svuota() { messaggi_.clear(); }
+
+private:
+    friend void messaggio(QWidget*, const QString&, Gravita);
+    QStringList messaggi_;
+};
+
+} // namespace zolbrena
