@@ -1,0 +1,199 @@
+#include "stamfile.h"
+#include "stampaf.h"
+#include "test_report_comune.h"
+
+#include <QDir>
+#include <QTest>
+#include <memory>
+
+using namespace zolbrena;
+using namespace zolbrena::prova;
+
+namespace {
+
+// Keeps every document it is given; can be told to fail at one step.
+class StampanteInMemoria : public StampanteRighe {
+public:
+    enum class Guasto { nessuno, inizio, riga, chiusura };
+
+    explicit StampanteInMemoria(Guasto guasto = Guasto::nessuno, int rigaGuasta = 0)
+        : guasto_(guasto), rigaGuasta_(rigaGuasta) {}
+
+    bool iniziaDocumento() override {
+        ++inizi;
+        if (aperto || guasto_ == Guasto::inizio) {
+            return false;
+        }
+        aperto = true;
+        inCorso.clear();
+        return true;
+    }
+    bool stampaRiga(const QString& riga) override {
+        if (!aperto || (guasto_ == Guasto::riga && inCorso.size() + 1 == rigaGuasta_)) {
+            return false;
+        }
+        inCorso.append(riga);
+        return true;
+    }
+    bool chiudiDocumento() override {
+        if (!aperto || guasto_ == Guasto::chiusura) {
+            return false;
+        }
+        aperto = false;
+        documenti.append(inCorso);
+        return true;
+    }
+    QString errore() const override { return QStringLiteral("guasto di prova"); }
+
+    int inizi = 0;
+    bool aperto = false;
+    QStringList inCorso;
+    QList<QStringList> documenti;
+
+private:
+    Guasto guasto_;
+    int rigaGuasta_;
+};
+
+QStringList righeTesto(const QByteArray& report) {
+    QStringList righe;
+    for (const QByteArray& riga : righeDi(report)) {
+        righe.append(QString::fromLatin1(riga));
+    }
+    return righe;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(StampanteInMemoria::Guasto)
+
+class TestStampaf : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void stampaLeRigheDelFile_data();
+    void stampaLeRigheDelFile();
+    void unDocumentoPerPressione();
+    void soloDopoUnCalcolo_data();
+    void soloDopoUnCalcolo();
+    void reportNonScritto();
+    void stampaFallita_data();
+    void stampaFallita();
+
+private:
+    std::unique_ptr<CartellaDiLavoro> cartella;
+};
+
+void TestStampaf::init() {
+    cartella = std::make_unique<CartellaDiLavoro>();
+    QVERIFY(cartella->valida());
+}
+
+void TestStampaf::cleanup() {
+    cartella.reset();
+}
+
+void TestStampaf::stampaLeRigheDelFile_data() {
+    QTest::addColumn<bool>("conCarichi");
+    QTest::newRow("senza carichi") << false;
+    QTest::newRow("con carichi") << true;
+}
+
+void TestStampaf::stampaLeRigheDelFile() {
+    QFETCH(bool, conCarichi);
+    StampanteInMemoria stampante;
+    const RisultatoStampa r = STAMPAF(statoEsempio(conCarichi), stampante, '.');
+    QCOMPARE(r.esito, EsitoStampa::stampato);
+    QCOMPARE(r.messaggio, QStringLiteral("Report \"zolbren.lst\" inviato alla stampante."));
+    QCOMPARE(stampante.inizi, 1);
+    QVERIFY(!stampante.aperto);
+    QCOMPARE(stampante.documenti.size(), 1);
+
+    const QStringList stampate = stampante.documenti.first();
+    QCOMPARE(stampate, righeTesto(contenuto(nomeReport)));
+    QCOMPARE(stampate, righeTesto(reportDoro(conCarichi)));
+    QCOMPARE(stampate.size(), conCarichi ? 133 : 131);
+    QCOMPARE(stampate.count(QString()), 60); // the table's empty lines, loads or not
+    QVERIFY(stampate[1].isEmpty());
+    QVERIFY(stampate[75].contains(QChar(0x00F8)));
+}
+
+void TestStampaf::unDocumentoPerPressione() {
+    StampanteInMemoria stampante;
+    QCOMPARE(STAMPAF(statoEsempio(true), stampante, '.').esito, EsitoStampa::stampato);
+    QCOMPARE(STAMPAF(statoEsempio(false), stampante, '.').esito, EsitoStampa::stampato);
+    QCOMPARE(stampante.documenti.size(), 2);
+    QCOMPARE(stampante.documenti[0], righeTesto(reportDoro(true)));
+    QCOMPARE(stampante.documenti[1], righeTesto(reportDoro(false)));
+}
+
+void TestStampaf::soloDopoUnCalcolo_data() {
+    QTest::addColumn<bool>("tentato");
+    QTest::newRow("no calculation since loading") << false;
+    QTest::newRow("after a failed calculation") << true;
+}
+
+void TestStampaf::soloDopoUnCalcolo() {
+    QFETCH(bool, tentato);
+    StatoCalcolo stato;
+    if (tentato) {
+        // phi = 0 makes the calculation fail
+        calcolo({"2", "3", "1", "1800", "0", "0", "0", "0", "0", "0", "0", "0", "3"}, stato, '.');
+        QVERIFY(!stato.calcolato);
+    }
+    StampanteInMemoria stampante;
+    const RisultatoStampa r = STAMPAF(stato, stampante, '.');
+    QCOMPARE(r.esito, EsitoStampa::nonCalcolato);
+    QVERIFY2(r.messaggio.contains("C A L C O L O"), qPrintable(r.messaggio));
+    QCOMPARE(stampante.inizi, 0);
+    QVERIFY(QDir().entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestStampaf::reportNonScritto() {
+    if (!Tmpfs::possibile()) {
+        QSKIP("needs root to mount a read-only tmpfs");
+    }
+    Tmpfs tmpfs(cartella->percorso("ro"), "64k");
+    QVERIFY(tmpfs.montato());
+    QVERIFY(scriviFile(cartella->percorso("ro/zolbren.lst"), reportDoro(true)));
+    QVERIFY(tmpfs.rendiSolaLettura());
+    QVERIFY(QDir::setCurrent(cartella->percorso("ro")));
+
+    StampanteInMemoria stampante;
+    const RisultatoStampa r = STAMPAF(statoEsempio(false), stampante, '.');
+    QDir::setCurrent(cartella->percorso("."));
+    QCOMPARE(r.esito, EsitoStampa::reportNonScritto);
+    QVERIFY2(r.messaggio.contains("\"zolbren.lst\""), qPrintable(r.messaggio));
+    QVERIFY2(r.messaggio.contains("Non è stato stampato nulla"), qPrintable(r.messaggio));
+    QCOMPARE(stampante.inizi, 0);
+    QCOMPARE(contenuto(cartella->percorso("ro/zolbren.lst")), reportDoro(true));
+}
+
+void TestStampaf::stampaFallita_data() {
+    QTest::addColumn<StampanteInMemoria::Guasto>("guasto");
+    QTest::addColumn<int>("rigaGuasta");
+    QTest::addColumn<int>("stampate"); // lines handed over before the failure
+    QTest::newRow("begin document") << StampanteInMemoria::Guasto::inizio << 0 << 0;
+    QTest::newRow("first line") << StampanteInMemoria::Guasto::riga << 1 << 0;
+    QTest::newRow("line 70") << StampanteInMemoria::Guasto::riga << 70 << 69;
+    QTest::newRow("end document") << StampanteInMemoria::Guasto::chiusura << 0 << 131;
+}
+
+void TestStampaf::stampaFallita() {
+    QFETCH(StampanteInMemoria::Guasto, guasto);
+    QFETCH(int, rigaGuasta);
+    QFETCH(int, stampate);
+    StampanteInMemoria stampante(guasto, rigaGuasta);
+    const RisultatoStampa r = STAMPAF(statoEsempio(false), stampante, '.');
+    QCOMPARE(r.esito, EsitoStampa::stampaFallita);
+    QCOMPARE(r.messaggio, QStringLiteral("Stampa non riuscita: guasto di prova. Il report è "
+                                         "salvato in \"zolbren.lst\"."));
+    QVERIFY(stampante.documenti.isEmpty());
+    QCOMPARE(stampante.inCorso.size(), stampate);
+    QCOMPARE(contenuto(nomeReport), reportDoro(false));
+}
+
+QTEST_GUILESS_MAIN(TestStampaf)
+#include "test_stampaf.moc"
