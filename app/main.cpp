@@ -1,6 +1,10 @@
-#include <cstdio>
+#include "form1.h"
 
-int main() {
-    std::puts("Zolbrena: the windows are not there yet.");
-    return 0;
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication programma(argc, argv);
+    zolbrena::Form1 form1;
+    form1.show();
+    return programma.exec();
 }

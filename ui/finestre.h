@@ -147,9 +147,14 @@ void nascondi(QWidget& finestra);
 // Unload: removes the window and everything it holds; the next Show loads it afresh.
 void scarica(QWidget& finestra);
 
+// Discards the windows at once, without running any of their handlers.
+template <typename... F> void distruggi(QPointer<F>&... finestre) {
+    (delete finestre.data(), ...);
+}
+
 // End: discards every window without running its handlers and leaves the event loop.
 template <typename... F> void termina(QWidget& principale, QPointer<F>&... finestre) {
-    (delete finestre.data(), ...);
+    distruggi(finestre...);
     principale.hide();
     QCoreApplication::exit(0);
 }

@@ -1,0 +1,170 @@
+#include "form1.h"
+
+#include "finestre.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <span>
+
+namespace zolbrena {
+namespace {
+
+// Picture1: a footing of width B at depth D under the ground line, a column and its load.
+void disegnaFondazione(QPainter& p, const QRect& area, const Controllo& c) {
+    const double w = area.width();
+    const double h = area.height();
+    const QColor linee = colore(c.primoPiano);
+    const QColor fondazione = colore(c.riempimento);
+    const double terreno = 0.40 * h;  // ground line
+    const double piano = 0.70 * h;    // foundation plane, D below the ground
+    const double sinistra = 0.27 * w; // footing, width B
+    const double destra = 0.73 * w;
+    const double spessore = 0.10 * h; // footing slab
+    const double pilastro = 0.06 * w; // half the column's width
+    const double centro = w / 2;
+    const double cimaPilastro = 0.22 * h;
+
+    // Soil: the ground line, hatched below, on either side of the column.
+    p.setPen(QPen(linee, 3));
+    p.drawLine(QPointF(0.04 * w, terreno), QPointF(0.96 * w, terreno));
+    p.setPen(QPen(linee, 1.5));
+    for (double x = 0.05 * w; x < 0.95 * w; x += 14) {
+        if (x + 10 < centro - pilastro || x > centro + pilastro) {
+            p.drawLine(QPointF(x, terreno + 10), QPointF(x + 10, terreno));
+        }
+    }
+
+    // The footing and its column.
+    QPainterPath sagoma;
+    sagoma.moveTo(centro - pilastro, cimaPilastro);
+    sagoma.lineTo(centro + pilastro, cimaPilastro);
+    sagoma.lineTo(centro + pilastro, piano - spessore);
+    sagoma.lineTo(destra, piano - spessore);
+    sagoma.lineTo(destra, piano);
+    sagoma.lineTo(sinistra, piano);
+    sagoma.lineTo(sinistra, piano - spessore);
+    sagoma.lineTo(centro - pilastro, piano - spessore);
+    sagoma.closeSubpath();
+    p.setPen(QPen(linee, 2.5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(fondazione);
+    p.drawPath(sagoma);
+
+    // The load arrow on the column.
+    const double punta = cimaPilastro - 4;
+    p.setPen(QPen(fondazione, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(centro, 0.04 * h), QPointF(centro, punta - 14));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF{QPointF(centro - 10, punta - 18), QPointF(centro + 10, punta - 18),
+                            QPointF(centro, punta)});
+
+    // Dimension lines: B under the footing, D beside it.
+    const double quotaB = piano + 0.12 * h;
+    const double quotaD = destra + 0.09 * w;
+    p.setPen(QPen(fondazione, 2));
+    p.drawLine(QPointF(sinistra, quotaB), QPointF(destra, quotaB));
+    p.drawLine(QPointF(sinistra, piano + 6), QPointF(sinistra, quotaB + 7));
+    p.drawLine(QPointF(destra, piano + 6), QPointF(destra, quotaB + 7));
+    p.drawLine(QPointF(quotaD, terreno), QPointF(quotaD, piano));
+    p.drawLine(QPointF(destra + 6, piano), QPointF(quotaD + 7, piano));
+    for (const QPointF& estremo : {QPointF(sinistra, quotaB), QPointF(destra, quotaB),
+                                   QPointF(quotaD, terreno), QPointF(quotaD, piano)}) {
+        p.drawLine(estremo + QPointF(-5, 5), estremo + QPointF(5, -5));
+    }
+
+    QFont lettere = carattere({14, true});
+    p.setFont(lettere);
+    p.drawText(QRectF(sinistra, quotaB + 2, destra - sinistra, 0.12 * h),
+               Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("B"));
+    p.drawText(QRectF(quotaD + 8, terreno, 0.1 * w, piano - terreno),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("D"));
+    p.drawText(QRectF(centro + 14, 0.02 * h, 0.2 * w, cimaPilastro - 0.02 * h),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Q"));
+}
+
+constexpr Controllo controlli[] = {
+    immagine("Picture1", 720, 600, 5895, 4695, {192, 192, 0}, {0, 192, 0}, {255, 192, 255},
+             disegnaFondazione),
+    etichetta("Label1", 1080, 5640, 5415, 255,
+              "Zolbrena: capacità portante delle fondazioni superficiali"),
+    etichetta("Label2", 1320, 6000, 4935, 255,
+              "Versione " ZOLBRENA_VERSIONE " - metodo di Brinch-Hansen"),
+};
+
+constexpr DisegnoFinestra disegno{"Form1", "Zolbrena", 1605,        1785,
+                                  7065,    6300,       {0, 192, 0}, controlli};
+
+} // namespace
+
+struct Form1::VoceMenu {
+    const char* nome;
+    const char* titolo;
+    const char* padre; // null: on the menu bar
+    void (Form1::*azione)();
+};
+
+const Form1::VoceMenu Form1::vociMenu[] = {
+    {"mnudati", "Dati", nullptr, nullptr},
+    {"mnugeometria", "Geometria fondazioni", "mnudati", nullptr},
+    {"mnucarichiù", "Carichi agenti", "mnudati", nullptr},
+    {"mnuterreno", "Caratteristiche terreno", "mnudati", nullptr},
+    {"mnucalcolo", "Elaborazione", nullptr, &Form1::mostraForm23},
+    {"mnufine", "Fine", nullptr, &Form1::fine},
+};
+
+Form1::Form1() {
+    // A fixed frame without minimize and maximize buttons, kept out of the task bar.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    // The program ends through "Fine" only, not when its last ordinary window closes:
+    // a tool window does not count as one.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    auto* area = new QWidget;
+    costruisci(*this, *area, disegno);
+    area->setFixedSize(area->size());
+    setCentralWidget(area);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (const VoceMenu& voce : vociMenu) {
+        const QString nome = QString::fromUtf8(voce.nome);
+        const QString titolo = QString::fromUtf8(voce.titolo);
+        QAction* azione = nullptr;
+        if (!voce.padre && !voce.azione) {
+            QMenu* tendina = menuBar()->addMenu(titolo);
+            tendina->setObjectName(nome);
+            azione = tendina->menuAction();
+        } else if (voce.padre) {
+            azione = menuBar()->findChild<QMenu*>(QString::fromUtf8(voce.padre))->addAction(titolo);
+        } else {
+            azione = menuBar()->addAction(titolo);
+        }
+        azione->setObjectName(nome);
+        if (voce.azione) {
+            connect(azione, &QAction::triggered, this, voce.azione);
+        }
+    }
+}
+
+Form1::~Form1() {
+    distruggi(form23_);
+}
+
+void Form1::mostraForm23() {
+    mostra(form23_);
+}
+
+void Form1::fine() {
+    termina(*this, form23_);
+}
+
+void Form1::closeEvent(QCloseEvent* evento) {
+    // Closing through the frame is "Fine".
+    evento->accept();
+    fine();
+}
+
+} // namespace zolbrena
