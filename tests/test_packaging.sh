@@ -45,22 +45,42 @@ appstreamcli validate-tree --no-net "$radice"
 
 # The launcher starts the program in the documents folder, or at home when there is none.
 # A stand-in program beside a copy of the launcher reports where it was started.
-mkdir -p prova/bin casa/.config casa/Documenti
+mkdir -p prova/bin casa/.config
 cp "$prefisso/bin/zolbrena-avvio" prova/bin/
 printf '#!/bin/sh\npwd\nprintf "%%s\\n" "$@"\n' >prova/bin/zolbrena
 chmod +x prova/bin/zolbrena
 avvia() { (cd / && env -u XDG_CONFIG_HOME HOME="$lavoro/casa" "$lavoro/prova/bin/zolbrena-avvio" "$@"); }
 
-# shellcheck disable=SC2016 # $HOME is expanded when the file is read, as in a real one
-echo 'XDG_DOCUMENTS_DIR="$HOME/Documenti"' >casa/.config/user-dirs.dirs
-[[ $(avvia "un argomento") == "$lavoro/casa/Documenti"$'\n'"un argomento" ]] ||
-    errore "the launcher did not start in the documents folder: $(avvia)"
-rmdir casa/Documenti
-[[ $(avvia) == "$lavoro/casa" ]] ||
-    errore "with no documents folder the launcher did not start at home: $(avvia)"
-rm casa/.config/user-dirs.dirs
 [[ $(avvia) == "$lavoro/casa" ]] ||
     errore "with no user-dirs.dirs the launcher did not start at home: $(avvia)"
+# shellcheck disable=SC2016 # $HOME is expanded when the file is read, as in a real one
+echo 'XDG_DOCUMENTS_DIR="$HOME/Documenti"' >casa/.config/user-dirs.dirs
+[[ $(avvia) == "$lavoro/casa" ]] ||
+    errore "with no documents folder the launcher did not start at home: $(avvia)"
+mkdir casa/Documenti
+[[ $(avvia "un argomento") == "$lavoro/casa/Documenti"$'\n'"un argomento" ]] ||
+    errore "the launcher did not start in the documents folder: $(avvia)"
+
+# The installed program, started by its launcher under Xvfb, runs in the documents folder
+# and shows its main window.
+command -v xwininfo >/dev/null || errore "xwininfo is missing (x11-utils, scripts/install-deps)"
+# shellcheck disable=SC2016 # expanded by the inner shell
+env -u QT_QPA_PLATFORM -u XDG_CONFIG_HOME HOME="$lavoro/casa" \
+    xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+    "$1/bin/zolbrena-avvio" &
+    programma=$!
+    for _ in $(seq 150); do
+        xwininfo -name Zolbrena 2>/dev/null | grep -q "Map State: IsViewable" && break
+        kill -0 $programma 2>/dev/null || break
+        sleep 0.2
+    done
+    mostrata=$(xwininfo -name Zolbrena 2>/dev/null | grep -c "Map State: IsViewable")
+    cartella=$(readlink "/proc/$programma/cwd")
+    kill $programma
+    [[ $mostrata == 1 ]] || { echo "FAIL: the main window \"Zolbrena\" was not shown" >&2; exit 1; }
+    [[ $cartella == "$HOME/Documenti" ]] ||
+        { echo "FAIL: the program runs in $cartella, not $HOME/Documenti" >&2; exit 1; }
+' avvio "$prefisso" || errore "the installed program did not start as it should"
 
 # The Debian package.
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$lavoro/pacchetto" >/dev/null
