@@ -2,3 +2,10 @@
 zolbrena_test(test_report SOURCES test_report.cpp LIBS zolbrena_report)
 zolbrena_test(test_report_italiano SOURCES test_report_italiano.cpp LIBS zolbrena_report)
 zolbrena_test(test_stampaf SOURCES test_stampaf.cpp LIBS zolbrena_report)
+
+# A private CUPS scheduler, shared by the printing tests and benchmarks.
+add_library(zolbrena_cups_prova STATIC cups/schedulatore.cpp)
+target_include_directories(zolbrena_cups_prova PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/cups)
+target_link_libraries(zolbrena_cups_prova PUBLIC Qt6::Core)
+
+zolbrena_test(test_stampa SOURCES test_stampa.cpp LIBS zolbrena_ui zolbrena_cups_prova)

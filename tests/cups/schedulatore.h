@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace zolbrena::prova {
+
+// A private CUPS scheduler for printing tests: configuration, spool, logs and socket all
+// inside one folder, with one queue that keeps each job's document (a PDF) in the spool
+// and throws the printed output away. Starting it points this process at it (CUPS_SERVER,
+// CUPS_SERVERROOT, HOME; PRINTER and LPDEST removed), so neither the user's printers nor
+// their CUPS settings are ever reached.
+class SchedulatoreCups {
+public:
+    static constexpr char coda[] = "zolbrena";
+
+    explicit SchedulatoreCups(const QString& cartella);
+    ~SchedulatoreCups(); // stops the scheduler
+    SchedulatoreCups(const SchedulatoreCups&) = delete;
+    SchedulatoreCups& operator=(const SchedulatoreCups&) = delete;
+
+    // Starts the scheduler, waits until it answers and makes the queue the default.
+    bool avvia();
+    void ferma();
+    bool attivo() const { return cupsd_.state() != QProcess::NotRunning; }
+    QString errore() const { return errore_; }
+
+    // Runs a CUPS client program (lpadmin, cupsreject ...) against this scheduler.
+    bool comando(const QString& programma, const QStringList& argomenti);
+
+    // The documents of the jobs accepted so far, oldest first.
+    QStringList lavori() const;
+
+    // The text of a PDF laid out as on the page (pdftotext -layout); pages end with a
+    // form feed. Empty, with `errore` set, when it cannot be read.
+    static QString testoPdf(const QString& pdf, QString* errore = nullptr);
+
+private:
+    QString percorso(const QString& nome) const;
+    bool scriviConfigurazione();
+    bool attendiRisposta();
+
+    QString cartella_;
+    QProcess cupsd_;
+    QString errore_;
+};
+
+} // namespace zolbrena::prova
