@@ -5,6 +5,8 @@
 #include "finestre.h"
 #include "messaggio.h"
 #include "separatore.h"
+#include "stampaf.h"
+#include "stampante.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -104,7 +106,14 @@ Form23::Form23() {
             &Form23::calcola);
     connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &Form23::esci);
-    // Command3 "S T A M P A" is attached by the report printing.
+    connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
+            [this] {
+                StampanteQt stampante;
+                const RisultatoStampa esito = STAMPAF(stato_, stampante, separatoreUtente());
+                messaggio(this, esito.messaggio,
+                          esito.esito == EsitoStampa::stampato ? Gravita::Informazione
+                                                               : Gravita::Avviso);
+            });
     carica();
 }
 
