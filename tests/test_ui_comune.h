@@ -5,6 +5,7 @@
 #include "messaggio.h"
 #include "test_report_comune.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,6 +43,28 @@ inline bool premi(QWidget* finestra, const QString& pulsante) {
         return false;
     }
     QTest::mouseClick(p, Qt::LeftButton);
+    return true;
+}
+
+// Replaces a box's text as a user does: select all, then type.
+inline bool digita(QWidget* finestra, const QString& casella, const QString& nuovo) {
+    auto* c = controllo<QLineEdit>(finestra, casella);
+    if (!c || !c->isEnabled()) {
+        return false;
+    }
+    QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(c, Qt::Key_Delete);
+    QTest::keyClicks(c, nuovo);
+    return c->text() == nuovo;
+}
+
+// Chooses a menu item of the main window.
+inline bool scegli(QWidget* principale, const QString& voce) {
+    auto* azione = principale->findChild<QAction*>(voce);
+    if (!azione || !azione->isEnabled()) {
+        return false;
+    }
+    azione->trigger();
     return true;
 }
 

@@ -108,9 +108,9 @@ struct Form1::VoceMenu {
 
 const Form1::VoceMenu Form1::vociMenu[] = {
     {"mnudati", "Dati", nullptr, nullptr},
-    {"mnugeometria", "Geometria fondazioni", "mnudati", nullptr},
-    {"mnucarichiù", "Carichi agenti", "mnudati", nullptr},
-    {"mnuterreno", "Caratteristiche terreno", "mnudati", nullptr},
+    {"mnugeometria", "Geometria fondazioni", "mnudati", &Form1::mostraForm2},
+    {"mnucarichiù", "Carichi agenti", "mnudati", &Form1::mostraForm3},
+    {"mnuterreno", "Caratteristiche terreno", "mnudati", &Form1::mostraForm4},
     {"mnucalcolo", "Elaborazione", nullptr, &Form1::mostraForm23},
     {"mnufine", "Fine", nullptr, &Form1::fine},
 };
@@ -133,7 +133,7 @@ Form1::Form1() {
         const QString nome = QString::fromUtf8(voce.nome);
         const QString titolo = QString::fromUtf8(voce.titolo);
         QAction* azione = nullptr;
-        if (!voce.padre && !voce.azione) {
+        if (!voce.padre && !voce.azione) { // a drop-down
             QMenu* tendina = menuBar()->addMenu(titolo);
             tendina->setObjectName(nome);
             azione = tendina->menuAction();
@@ -150,7 +150,19 @@ Form1::Form1() {
 }
 
 Form1::~Form1() {
-    distruggi(form23_);
+    distruggi(form2_, form3_, form4_, form23_);
+}
+
+void Form1::mostraForm2() {
+    mostra(form2_);
+}
+
+void Form1::mostraForm3() {
+    mostra(form3_);
+}
+
+void Form1::mostraForm4() {
+    mostra(form4_);
 }
 
 void Form1::mostraForm23() {
@@ -158,7 +170,7 @@ void Form1::mostraForm23() {
 }
 
 void Form1::fine() {
-    termina(*this, form23_);
+    termina(*this, form2_, form3_, form4_, form23_);
 }
 
 void Form1::closeEvent(QCloseEvent* evento) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "form2.h"
 #include "form23.h"
+#include "form3.h"
+#include "form4.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -16,7 +19,10 @@ public:
     Form1();
     ~Form1() override;
 
-    // The loaded calculation window, or null.
+    // The loaded windows, or null.
+    Form2* form2() const { return form2_; }
+    Form3* form3() const { return form3_; }
+    Form4* form4() const { return form4_; }
     Form23* form23() const { return form23_; }
 
 protected:
@@ -26,9 +32,15 @@ private:
     struct VoceMenu;
     static const VoceMenu vociMenu[];
 
+    void mostraForm2();  // "Geometria fondazioni"
+    void mostraForm3();  // "Carichi agenti"
+    void mostraForm4();  // "Caratteristiche terreno"
     void mostraForm23(); // "Elaborazione"
     void fine();         // "Fine"
 
+    QPointer<Form2> form2_;
+    QPointer<Form3> form3_;
+    QPointer<Form4> form4_;
     QPointer<Form23> form23_;
 };
 

@@ -1,0 +1,210 @@
+#include "finestre.h"
+#include "form1.h"
+#include "test_ui_comune.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTimer>
+#include <optional>
+
+using namespace zolbrena;
+using namespace zolbrena::prova;
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void percorsoTipico();
+    void elaborazioneDueVolteNonRilegge();
+    void dopoExitIDatiNuovi();
+    void fineChiudeTutto();
+    void chiusuraDallaCorniceComeFine();
+    void fineEsceDalCicloDegliEventi();
+    void cornice();
+    void menuDati();
+
+private:
+    void apriTutte(Form1& f);
+
+    std::optional<CartellaDiLavoro> cartella_;
+    std::optional<RegistroMessaggi> registro_;
+};
+
+void TestForm1::init() {
+    cartella_.emplace();
+    QVERIFY(cartella_->valida());
+    registro_.emplace();
+}
+
+void TestForm1::cleanup() {
+    eseguiEliminazioni();
+    registro_.reset();
+    cartella_.reset();
+}
+
+void TestForm1::percorsoTipico() {
+    Form1 f;
+    f.show();
+
+    QVERIFY(scegli(&f, "mnugeometria"));
+    QVERIFY(digita(f.form2(), "Text1", "2"));
+    QVERIFY(digita(f.form2(), "Text2", "3"));
+    QVERIFY(digita(f.form2(), "Text3", "1"));
+    QVERIFY(premi(f.form2(), "Command1"));
+    QCOMPARE(contenuto("fondaz.dat"), QByteArray("2\r\n3\r\n1\r\n"));
+
+    QVERIFY(scegli(&f, "mnucarichiù"));
+    for (const char* casella : {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12"}) {
+        QVERIFY(digita(f.form3(), casella, "0"));
+    }
+    QVERIFY(premi(f.form3(), "Command1"));
+
+    QVERIFY(scegli(&f, "mnuterreno"));
+    QVERIFY(digita(f.form4(), "Text4", "1800"));
+    QVERIFY(digita(f.form4(), "Text5", "30"));
+    QVERIFY(digita(f.form4(), "Text6", "0"));
+    QVERIFY(premi(f.form4(), "Command1"));
+
+    QVERIFY(scegli(&f, "mnucalcolo"));
+    Form23* calcolo = f.form23();
+    QVERIFY(calcolo && calcolo->isVisible());
+    const QStringList mostrati = {"2", "3", "1", "1800", "30", "0", "0",
+                                  "0", "0", "0", "0",    "0",  "3"};
+    for (int i = 0; i < mostrati.size(); ++i) {
+        QCOMPARE(testo(calcolo, QStringLiteral("Text%1").arg(i + 1)), mostrati[i]);
+    }
+    QCOMPARE(testo(calcolo, "Text14"), QStringLiteral(" "));
+
+    QVERIFY(premi(calcolo, "Command1"));
+    QCOMPARE(testo(calcolo, "Text14"), QStringLiteral("80925.51"));
+    QCOMPARE(testo(calcolo, "Text15"), QStringLiteral("2.698"));
+    QVERIFY(registro_->messaggi().isEmpty());
+}
+
+void TestForm1::elaborazioneDueVolteNonRilegge() {
+    QVERIFY(copiaDati("esempio"));
+    Form1 f;
+    f.show();
+    QVERIFY(scegli(&f, "mnucalcolo"));
+    QPointer<Form23> prima = f.form23();
+    QVERIFY(prima);
+    QVERIFY(scriviFile("terreno.dat", "2000\r\n35\r\n10\r\n"));
+    QVERIFY(scegli(&f, "mnucalcolo"));
+    QCOMPARE(f.form23(), prima.data());
+    QVERIFY(prima->isVisible());
+    QCOMPARE(testo(prima, "Text4"), QStringLiteral("1800"));
+    int finestre = 0;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        finestre += qobject_cast<const Form23*>(w) != nullptr;
+    }
+    QCOMPARE(finestre, 1);
+}
+
+void TestForm1::dopoExitIDatiNuovi() {
+    QVERIFY(copiaDati("esempio"));
+    Form1 f;
+    f.show();
+    QVERIFY(scegli(&f, "mnucalcolo"));
+    QCOMPARE(testo(f.form23(), "Text5"), QStringLiteral("30"));
+    QVERIFY(premi(f.form23(), "Command2"));
+    eseguiEliminazioni();
+    QVERIFY(!f.form23());
+
+    QVERIFY(scegli(&f, "mnuterreno"));
+    QVERIFY(digita(f.form4(), "Text4", "1900"));
+    QVERIFY(digita(f.form4(), "Text5", "32"));
+    QVERIFY(digita(f.form4(), "Text6", "100"));
+    QVERIFY(premi(f.form4(), "Command1"));
+
+    QVERIFY(scegli(&f, "mnucalcolo"));
+    QCOMPARE(testo(f.form23(), "Text4"), QStringLiteral("1900"));
+    QCOMPARE(testo(f.form23(), "Text5"), QStringLiteral("32"));
+    QCOMPARE(testo(f.form23(), "Text6"), QStringLiteral("100"));
+    QCOMPARE(testo(f.form23(), "Text1"), QStringLiteral("2"));
+}
+
+void TestForm1::apriTutte(Form1& f) {
+    for (const char* voce : {"mnugeometria", "mnucarichiù", "mnuterreno", "mnucalcolo"}) {
+        QVERIFY(scegli(&f, QString::fromUtf8(voce)));
+    }
+    QVERIFY(f.form2() && f.form3() && f.form4() && f.form23());
+}
+
+void TestForm1::fineChiudeTutto() {
+    QVERIFY(copiaDati("esempio"));
+    Form1 f;
+    f.show();
+    apriTutte(f);
+    QVERIFY(digita(f.form2(), "Text1", "5"));
+    QVERIFY(scegli(&f, "mnufine"));
+    // Discarded at once, without their handlers: nothing is written.
+    QVERIFY(!f.form2() && !f.form3() && !f.form4() && !f.form23());
+    QVERIFY(!f.isVisible());
+    QCOMPARE(contenuto("fondaz.dat"), QByteArray("2\r\n3\r\n1\r\n"));
+    QVERIFY(registro_->messaggi().isEmpty());
+}
+
+void TestForm1::chiusuraDallaCorniceComeFine() {
+    QVERIFY(copiaDati("esempio"));
+    Form1 f;
+    f.show();
+    apriTutte(f);
+    QVERIFY(f.close());
+    QVERIFY(!f.form2() && !f.form3() && !f.form4() && !f.form23());
+}
+
+void TestForm1::fineEsceDalCicloDegliEventi() {
+    QVERIFY(copiaDati("esempio"));
+    Form1 f;
+    f.show();
+    apriTutte(f);
+    // Closing every other window through its frame does not end the program; "Fine"
+    // does, with the code of a normal end.
+    bool fineScelta = false;
+    QTimer::singleShot(0, &f, [&f, &fineScelta] {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{f.form23(), f.form2(), f.form3(), f.form4()}) {
+            w->close();
+        }
+        QTimer::singleShot(
+            0, &f, [&f, &fineScelta] { fineScelta = f.isVisible() && scegli(&f, "mnufine"); });
+    });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(fineScelta);
+    QVERIFY(!f.isVisible());
+}
+
+void TestForm1::cornice() {
+    Form1 f;
+    f.show();
+    QVERIFY(f.windowFlags().testFlag(Qt::Tool)); // not listed in the task bar
+    QVERIFY(!f.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!f.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(f.windowFlags().testFlag(Qt::WindowTitleHint));
+    QCOMPARE(f.minimumSize(), f.maximumSize()); // fixed
+    QCOMPARE(f.centralWidget()->size(), QSize(471, 420));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Zolbrena"));
+}
+
+void TestForm1::menuDati() {
+    Form1 f;
+    const QList<QAction*> barra = f.menuBar()->actions();
+    QStringList nomi;
+    for (const QAction* a : barra) {
+        nomi << a->objectName();
+    }
+    QCOMPARE(nomi, (QStringList{"mnudati", "mnucalcolo", "mnufine"}));
+    QVERIFY(barra.first()->menu());
+    QVERIFY(!barra[1]->menu() && !barra[2]->menu());
+    nomi.clear();
+    for (const QAction* a : barra.first()->menu()->actions()) {
+        nomi << a->objectName();
+    }
+    QCOMPARE(nomi, (QStringList{"mnugeometria", QString::fromUtf8("mnucarichiù"), "mnuterreno"}));
+}
+
+QTEST_MAIN(TestForm1)
+#include "test_form1.moc"

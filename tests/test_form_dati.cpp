@@ -1,0 +1,281 @@
+#include "finestre.h"
+#include "form1.h"
+#include "test_ui_comune.h"
+
+#include <optional>
+
+using namespace zolbrena;
+using namespace zolbrena::prova;
+
+namespace {
+
+// A dialog of the main window: its menu item, its file, its boxes in line order and their
+// design-time texts.
+struct Dialogo {
+    const char* voce;
+    const char* file;
+    QStringList caselle;
+    QStringList iniziali;
+};
+
+const Dialogo geometria{"mnugeometria", "fondaz.dat", {"Text1", "Text2", "Text3"}, {" ", " ", " "}};
+const Dialogo carichi{"mnucarichiù",
+                      "carichi.dat",
+                      {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12"},
+                      {" ", " ", " ", " ", "0", "0"}};
+const Dialogo terreno{"mnuterreno", "terreno.dat", {"Text4", "Text5", "Text6"}, {" ", " ", " "}};
+
+} // namespace
+
+Q_DECLARE_METATYPE(const Dialogo*)
+
+class TestFormDati : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void okSenzaToccareScriveZeri_data();
+    void okSenzaToccareScriveZeri();
+    void conversioneDelTesto_data();
+    void conversioneDelTesto();
+    void okNascondeEMantieneITesti_data();
+    void okNascondeEMantieneITesti();
+    void annullaScaricaSenzaScrivere_data();
+    void annullaScaricaSenzaScrivere();
+    void confermaDiNuovoSovrascriveSoloIlProprioFile();
+    void scritturaFallita();
+    void invioConfermaEscAnnulla();
+    void tabulazioneDallAltoInBasso_data();
+    void tabulazioneDallAltoInBasso();
+    void chiusuraDallaCornice();
+
+private:
+    QWidget* apri(const Dialogo& d) {
+        return scegli(form1_.get(), QString::fromUtf8(d.voce)) ? attivo(d) : nullptr;
+    }
+    QWidget* attivo(const Dialogo& d) const {
+        if (d.file == geometria.file) {
+            return form1_->form2();
+        }
+        if (d.file == carichi.file) {
+            return form1_->form3();
+        }
+        return form1_->form4();
+    }
+    void aggiungiDialoghi();
+
+    std::optional<CartellaDiLavoro> cartella_;
+    std::optional<RegistroMessaggi> registro_;
+    std::unique_ptr<Form1> form1_;
+};
+
+void TestFormDati::init() {
+    cartella_.emplace();
+    QVERIFY(cartella_->valida());
+    registro_.emplace();
+    form1_ = std::make_unique<Form1>();
+    form1_->show();
+}
+
+void TestFormDati::cleanup() {
+    form1_.reset();
+    eseguiEliminazioni();
+    registro_.reset();
+    cartella_.reset();
+}
+
+void TestFormDati::aggiungiDialoghi() {
+    QTest::addColumn<const Dialogo*>("dialogo");
+    QTest::newRow("Form2") << &geometria;
+    QTest::newRow("Form3") << &carichi;
+    QTest::newRow("Form4") << &terreno;
+}
+
+void TestFormDati::okSenzaToccareScriveZeri_data() {
+    aggiungiDialoghi();
+}
+
+void TestFormDati::okSenzaToccareScriveZeri() {
+    QFETCH(const Dialogo*, dialogo);
+    QWidget* f = apri(*dialogo);
+    QVERIFY(f && f->isVisible());
+    QVERIFY(premi(f, "Command1"));
+    QCOMPARE(contenuto(dialogo->file), QByteArray("0\r\n").repeated(dialogo->caselle.size()));
+    QVERIFY(registro_->messaggi().isEmpty());
+}
+
+void TestFormDati::conversioneDelTesto_data() {
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QByteArray>("riga");
+    QTest::newRow("2,5 stores 2") << "2,5" << QByteArray("2");
+    QTest::newRow("2.5m stores 2.5") << "2.5m" << QByteArray("2.5");
+    QTest::newRow("1.5") << "1.5" << QByteArray("1.5");
+    QTest::newRow("empty") << "" << QByteArray("0");
+    QTest::newRow("blanks inside") << " 1 000 " << QByteArray("1000");
+    QTest::newRow("minus period 5") << "-.5" << QByteArray("-0.5");
+    QTest::newRow("letters") << "abc" << QByteArray("0");
+}
+
+void TestFormDati::conversioneDelTesto() {
+    QFETCH(QString, testo);
+    QFETCH(QByteArray, riga);
+    QWidget* f = apri(geometria);
+    QVERIFY(f);
+    QVERIFY(digita(f, "Text1", testo));
+    QVERIFY(premi(f, "Command1"));
+    QCOMPARE(contenuto("fondaz.dat"), riga + "\r\n0\r\n0\r\n");
+}
+
+void TestFormDati::okNascondeEMantieneITesti_data() {
+    aggiungiDialoghi();
+}
+
+void TestFormDati::okNascondeEMantieneITesti() {
+    QFETCH(const Dialogo*, dialogo);
+    QWidget* f = apri(*dialogo);
+    QVERIFY(f);
+    QStringList scritti;
+    QByteArray righe;
+    for (int i = 0; i < dialogo->caselle.size(); ++i) {
+        scritti << QString::number(i + 1) + ".25";
+        righe += scritti.last().toLatin1() + "\r\n";
+        QVERIFY(digita(f, dialogo->caselle[i], scritti.last()));
+    }
+    QVERIFY(premi(f, "Command1"));
+    QVERIFY(!f->isVisible());
+    QCOMPARE(contenuto(dialogo->file), righe);
+    eseguiEliminazioni();
+    QCOMPARE(attivo(*dialogo), f); // hidden, still loaded
+
+    QCOMPARE(apri(*dialogo), f);
+    QVERIFY(f->isVisible());
+    for (int i = 0; i < dialogo->caselle.size(); ++i) {
+        QCOMPARE(testo(f, dialogo->caselle[i]), scritti[i]);
+    }
+}
+
+void TestFormDati::annullaScaricaSenzaScrivere_data() {
+    aggiungiDialoghi();
+}
+
+void TestFormDati::annullaScaricaSenzaScrivere() {
+    QFETCH(const Dialogo*, dialogo);
+    QWidget* f = apri(*dialogo);
+    QVERIFY(f);
+    for (const QString& casella : dialogo->caselle) {
+        QVERIFY(digita(f, casella, "7"));
+    }
+    QVERIFY(premi(f, "Command1"));
+    const QByteArray confermato = contenuto(dialogo->file);
+    QCOMPARE(confermato, QByteArray("7\r\n").repeated(dialogo->caselle.size()));
+
+    QCOMPARE(apri(*dialogo), f);
+    for (const QString& casella : dialogo->caselle) {
+        QVERIFY(digita(f, casella, "9"));
+    }
+    QVERIFY(premi(f, "Command2"));
+    QVERIFY(!f->isVisible());
+    QCOMPARE(contenuto(dialogo->file), confermato);
+    eseguiEliminazioni();
+    QVERIFY(!attivo(*dialogo));
+
+    // Loaded afresh: the design-time texts, although the file holds the confirmed values.
+    QWidget* nuovo = apri(*dialogo);
+    QVERIFY(nuovo);
+    for (int i = 0; i < dialogo->caselle.size(); ++i) {
+        QCOMPARE(testo(nuovo, dialogo->caselle[i]), dialogo->iniziali[i]);
+    }
+    QCOMPARE(contenuto(dialogo->file), confermato);
+}
+
+void TestFormDati::confermaDiNuovoSovrascriveSoloIlProprioFile() {
+    for (const Dialogo* d : {&geometria, &carichi, &terreno}) {
+        QWidget* f = apri(*d);
+        QVERIFY(f);
+        QVERIFY(premi(f, "Command1"));
+    }
+    QWidget* f = apri(terreno);
+    QVERIFY(digita(f, "Text5", "30"));
+    QVERIFY(premi(f, "Command1"));
+    QCOMPARE(contenuto("terreno.dat"), QByteArray("0\r\n30\r\n0\r\n"));
+    QCOMPARE(contenuto("fondaz.dat"), QByteArray("0\r\n0\r\n0\r\n"));
+    QCOMPARE(contenuto("carichi.dat"), QByteArray("0\r\n").repeated(6));
+}
+
+void TestFormDati::scritturaFallita() {
+    if (!Tmpfs::possibile()) {
+        QSKIP("a read-only working directory needs a tmpfs, which only root can mount");
+    }
+    const QString sola = cartella_->percorso("sola-lettura");
+    Tmpfs tmpfs(sola, "64k");
+    QVERIFY(tmpfs.montato());
+    QVERIFY(tmpfs.rendiSolaLettura());
+    QVERIFY(QDir::setCurrent(sola));
+
+    QWidget* f = apri(geometria);
+    QVERIFY(f);
+    QVERIFY(digita(f, "Text1", "2.5"));
+    QVERIFY(premi(f, "Command1"));
+    QCOMPARE(registro_->messaggi().size(), 1);
+    QVERIFY2(registro_->messaggi().first().contains("\"fondaz.dat\""),
+             qPrintable(registro_->messaggi().first()));
+    QVERIFY(f->isVisible());
+    QCOMPARE(testo(f, "Text1"), QStringLiteral("2.5"));
+    QVERIFY(!QFile::exists("fondaz.dat"));
+    QVERIFY(QDir::setCurrent(cartella_->percorso(".")));
+}
+
+void TestFormDati::invioConfermaEscAnnulla() {
+    QWidget* f = apri(geometria);
+    QVERIFY(f);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    QVERIFY(digita(f, "Text2", "3"));
+    QTest::keyClick(controllo(f, "Text2"), Qt::Key_Return);
+    QVERIFY(!f->isVisible());
+    QCOMPARE(contenuto("fondaz.dat"), QByteArray("0\r\n3\r\n0\r\n"));
+
+    QWidget* g = apri(terreno);
+    QVERIFY(g);
+    QVERIFY(digita(g, "Text4", "1800"));
+    QTest::keyClick(controllo(g, "Text4"), Qt::Key_Escape);
+    QVERIFY(!g->isVisible());
+    eseguiEliminazioni();
+    QVERIFY(!form1_->form4());
+    QVERIFY(!QFile::exists("terreno.dat"));
+}
+
+void TestFormDati::tabulazioneDallAltoInBasso_data() {
+    aggiungiDialoghi();
+}
+
+void TestFormDati::tabulazioneDallAltoInBasso() {
+    QFETCH(const Dialogo*, dialogo);
+    QWidget* f = apri(*dialogo);
+    QVERIFY(f);
+    QVERIFY(QTest::qWaitForWindowActive(f));
+    const QStringList ordine = dialogo->caselle + QStringList{"Command1", "Command2"};
+    QCOMPARE(QApplication::focusWidget(), controllo(f, ordine.first()));
+    for (const QString& prossimo : ordine.mid(1)) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), prossimo);
+    }
+    // Shown again after "O K", the focus starts in the first box again.
+    QVERIFY(premi(f, "Command1"));
+    QCOMPARE(apri(*dialogo), f);
+    QCOMPARE(f->focusWidget(), controllo(f, ordine.first()));
+}
+
+void TestFormDati::chiusuraDallaCornice() {
+    QWidget* f = apri(carichi);
+    QVERIFY(f);
+    QVERIFY(digita(f, "Text7", "0.1"));
+    QVERIFY(f->close());
+    eseguiEliminazioni();
+    QVERIFY(!form1_->form3());
+    QVERIFY(!QFile::exists("carichi.dat"));
+}
+
+QTEST_MAIN(TestFormDati)
+#include "test_form_dati.moc"

@@ -1,0 +1,50 @@
+#include "dialogodati.h"
+
+#include "messaggio.h"
+#include "numeri.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <vector>
+
+namespace zolbrena {
+
+DialogoDati::DialogoDati(const DisegnoDialogo& disegno) : disegno_(disegno) {
+    costruisci(*this, *this, disegno.finestra);
+    setFixedSize(size());
+    for (const Controllo& c : disegno.finestra.controlli) {
+        if (c.tipo == TipoControllo::Casella) {
+            caselle_.append(findChild<QLineEdit*>(QString::fromUtf8(c.nome)));
+        }
+    }
+    auto* ok = findChild<QPushButton*>(QStringLiteral("Command1"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &DialogoDati::conferma);
+    connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            &DialogoDati::reject);
+}
+
+void DialogoDati::showEvent(QShowEvent* evento) {
+    QDialog::showEvent(evento);
+    caselle_.front()->setFocus(Qt::OtherFocusReason);
+}
+
+void DialogoDati::conferma() {
+    std::vector<double> valori;
+    for (const QLineEdit* casella : caselle_) {
+        valori.push_back(legginum(casella->text().toStdString()));
+    }
+    const EsitoScrittura esito = disegno_.scrivi(valori);
+    if (!esito.riuscita()) {
+        // The dialog stays visible with its texts, so nothing typed is lost.
+        messaggio(this, esito.errore, Gravita::Errore);
+        return;
+    }
+    nascondi(*this);
+}
+
+void DialogoDati::reject() {
+    scarica(*this);
+}
+
+} // namespace zolbrena

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "datafiles.h"
+#include "finestre.h"
+
+#include <QDialog>
+#include <QList>
+#include <span>
+
+class QLineEdit;
+
+namespace zolbrena {
+
+// A data-entry dialog's table and the file its "O K" writes.
+struct DisegnoDialogo {
+    DisegnoFinestra finestra;
+    // Writes the values of the boxes, in the order of the table, to the dialog's file.
+    EsitoScrittura (*scrivi)(std::span<const double> valori);
+};
+
+// The three data-entry dialogs share this behaviour and differ only in their tables.
+// "O K" (Command1, also Enter) converts the boxes with legginum, writes the file and
+// hides the dialog; cancel (Command2, also Esc and the frame) unloads it.
+class DialogoDati : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit DialogoDati(const DisegnoDialogo& disegno);
+
+    void reject() override; // cancel
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void conferma(); // "O K"
+
+    const DisegnoDialogo& disegno_;
+    QList<QLineEdit*> caselle_; // in line order of the file
+};
+
+} // namespace zolbrena
