@@ -219,7 +219,7 @@ QByteArray componiReport(const StatoCalcolo& stato, char separatore) {
 
 } // namespace
 
-EsitoScrittura stamfile(const StatoCalcolo& stato, char separatore) {
+EsitoReport stamfile(const StatoCalcolo& stato, char separatore) {
     const QByteArray testo = componiReport(stato, separatore);
     QSaveFile file(QString::fromLatin1(nomeReport));
     // commit() does not see a failure of the final flush (a full disk), so flush first.

@@ -9,7 +9,7 @@ namespace zolbrena {
 // The report file, opened by bare name in the working directory.
 inline constexpr char nomeReport[] = "zolbren.lst";
 
-struct EsitoScrittura {
+struct EsitoReport {
     QString errore; // Italian, names the file and the reason; empty on success
 
     bool riuscito() const { return errore.isEmpty(); }
@@ -17,6 +17,6 @@ struct EsitoScrittura {
 
 // Writes the whole calculation report from a completed calculation. The earlier report
 // is replaced only once the new one is complete: a failed write leaves it as it was.
-EsitoScrittura stamfile(const StatoCalcolo& stato, char separatore);
+EsitoReport stamfile(const StatoCalcolo& stato, char separatore);
 
 } // namespace zolbrena

@@ -155,7 +155,7 @@ void TestReport::cartellaDiSolaLettura() {
     QVERIFY(tmpfs.rendiSolaLettura());
     QVERIFY(QDir::setCurrent(cartella->percorso("ro")));
 
-    const EsitoScrittura esito = stamfile(statoEsempio(false), '.');
+    const EsitoReport esito = stamfile(statoEsempio(false), '.');
     QDir::setCurrent(cartella->percorso("."));
     QVERIFY(!esito.riuscito());
     QVERIFY2(esito.errore.contains("\"zolbren.lst\""), qPrintable(esito.errore));
@@ -174,7 +174,7 @@ void TestReport::discoPieno() {
     QVERIFY(scriviFile(cartella->percorso("pieno/zolbren.lst"), precedente));
     QVERIFY(QDir::setCurrent(cartella->percorso("pieno")));
 
-    const EsitoScrittura esito = stamfile(statoEsempio(true), '.');
+    const EsitoReport esito = stamfile(statoEsempio(true), '.');
     const QStringList rimasti = QDir().entryList(QDir::Files | QDir::Hidden);
     QDir::setCurrent(cartella->percorso("."));
     QVERIFY(!esito.riuscito());
