@@ -180,9 +180,7 @@ constexpr bool tabellaCompleta() {
         const bool alternativa = precedente && precedente->prima == r.prima &&
                                  precedente->quando == Quando::senzaCarichi &&
                                  r.quando == Quando::conCarichi;
-        if (alternativa) {
-            attesa = r.ultima + 1;
-        } else if (r.prima != attesa || r.ultima < r.prima) {
+        if (!alternativa && (r.prima != attesa || r.ultima < r.prima)) {
             return false;
         }
         if (r.valore && r.testo.size() > colonnaValore - 2) {

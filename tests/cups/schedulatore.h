@@ -10,7 +10,8 @@ namespace zolbrena::prova {
 // inside one folder, with one queue that keeps each job's document (a PDF) in the spool
 // and throws the printed output away. Starting it points this process at it (CUPS_SERVER,
 // CUPS_SERVERROOT, HOME; PRINTER and LPDEST removed), so neither the user's printers nor
-// their CUPS settings are ever reached.
+// their CUPS settings are ever reached. libcups keeps the first server a process was
+// pointed at: use one folder per process (stopping and starting again in it is fine).
 class SchedulatoreCups {
 public:
     static constexpr char coda[] = "zolbrena";
