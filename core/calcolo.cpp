@@ -29,6 +29,14 @@ bool tuttiFiniti(const StatoCalcolo& s) {
             return false;
         }
     }
+    // The report prints the entered dimensions and the angles in degrees: they must be
+    // numbers too.
+    for (double v : {s.B + 2 * s.eB, s.L + 2 * s.eL, 180 * s.phi / s.pi, s.alpha / s.rad,
+                     static_cast<double>(s.omega) / s.rad}) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
     return std::isfinite(s.omega) && std::isfinite(s.Qamm);
 }
 

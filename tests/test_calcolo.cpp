@@ -234,6 +234,7 @@ void TestCalcolo::fallimenti_data() {
     QTest::newRow("overflowing gamma") << 3 << QByteArray("1e308") << "finito";
     QTest::newRow("infinite cohesion") << 5 << QByteArray("1e999") << "finito";
     QTest::newRow("phi of 90 degrees") << 4 << QByteArray("90") << "finito";
+    QTest::newRow("base inclination beyond degrees") << 10 << QByteArray("1e307") << "finito";
 }
 
 void TestCalcolo::fallimenti() {

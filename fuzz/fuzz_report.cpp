@@ -1,0 +1,117 @@
+// The report writer on arbitrary finite calculation states: either the state a
+// calculation leaves from arbitrary box texts, or arbitrary field values. The file always
+// has its 131 or 133 lines, each ended by CR LF, in 8-bit text, with every value from
+// column 45.
+#include "calcolo.h"
+#include "numeri.h"
+#include "stamfile.h"
+
+#include <QFile>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+using namespace zolbrena;
+
+namespace {
+
+void controlla(bool condizione) {
+    if (!condizione) {
+        std::abort();
+    }
+}
+
+// Fields taken from the input's bytes; NaN and infinities become 0, pi and rad stay
+// themselves since the report divides by them.
+bool statoDaiByte(const std::uint8_t* data, std::size_t size, StatoCalcolo& s) {
+    double* campi[] = {&s.B,      &s.eB,     &s.L,      &s.eL,  &s.D,      &s.gamma,  &s.phi,
+                       &s.c,      &s.Qh,     &s.Qv,     &s.q,   &s.Fs,     &s.alpha,  &s.Ngamma,
+                       &s.Nq,     &s.Nc,     &s.Dgamma, &s.Dq,  &s.Dc,     &s.Sgamma, &s.Sq,
+                       &s.Sc,     &s.Igamma, &s.Iq,     &s.Ic,  &s.Bgamma, &s.Bq,     &s.Bc,
+                       &s.Ggamma, &s.Gq,     &s.Gc,     &s.Qlim};
+    std::size_t pos = 0;
+    for (double* campo : campi) {
+        double v = 0;
+        if (pos + sizeof v <= size) {
+            std::memcpy(&v, data + pos, sizeof v);
+            pos += sizeof v;
+        }
+        *campo = std::isfinite(v) ? v : 0;
+    }
+    s.omega = static_cast<float>(s.Qlim > 0 ? 0.5 : -0.5);
+    s.Qamm = inSingolaPrecisione(s.Qlim / 3);
+    s.pi = 4 * std::atan(1.0);
+    s.rad = s.pi / 180;
+    s.calcolato = true;
+    // The calculation only ever leaves states whose printed values are all numbers.
+    for (double v : {s.B + 2 * s.eB, s.L + 2 * s.eL, 180 * s.phi / s.pi, s.alpha / s.rad,
+                     static_cast<double>(s.Qamm)}) {
+        if (!std::isfinite(v)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool statoDaiTesti(const std::uint8_t* data, std::size_t size, StatoCalcolo& s) {
+    std::array<std::string_view, 13> testi{};
+    std::string_view resto(reinterpret_cast<const char*>(data), size);
+    for (auto& testo : testi) {
+        const auto fine = resto.find('\0');
+        testo = resto.substr(0, fine);
+        resto = fine == std::string_view::npos ? std::string_view{} : resto.substr(fine + 1);
+    }
+    return calcolo(testi, s, '.').riuscito();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 1) {
+        return 0;
+    }
+    StatoCalcolo stato;
+    const bool daiTesti = data[0] & 1;
+    const char separatore = data[0] & 2 ? ',' : '.';
+    if (!(daiTesti ? statoDaiTesti(data + 1, size - 1, stato)
+                   : statoDaiByte(data + 1, size - 1, stato))) {
+        return 0;
+    }
+    controlla(stamfile(stato, separatore).riuscito());
+
+    QFile file(QString::fromLatin1(nomeReport));
+    controlla(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> righe = file.readAll().split('\n');
+    const bool conCarichi = stato.Qh != 0 && stato.Qv != 0;
+    // The split leaves an empty piece after the last line end.
+    controlla(righe.size() == (conCarichi ? 133 : 131) + 1 && righe.back().isEmpty());
+    for (qsizetype i = 0; i + 1 < righe.size(); ++i) {
+        controlla(righe[i].endsWith('\r'));
+        for (char ch : righe[i].chopped(1)) {
+            const auto byte = static_cast<unsigned char>(ch);
+            controlla((byte >= 0x20 && byte < 0x7F) || byte == 0xF8);
+        }
+    }
+    // The lines with a value, numbered as in a report with both loads.
+    std::vector<int> conValore;
+    for (int n = 70; n <= 83; ++n) {
+        conValore.push_back(n);
+    }
+    for (int primo : {90, 96, 102, 108, 114, 120}) {
+        conValore.insert(conValore.end(), {primo, primo + 1, primo + 2});
+    }
+    conValore.insert(conValore.end(), {128, 132, 133});
+    for (int n : conValore) {
+        if (!conCarichi && (n == 78 || n == 79)) {
+            continue;
+        }
+        const QByteArray& riga = righe[!conCarichi && n > 79 ? n - 3 : n - 1];
+        controlla(riga.size() > 45 && riga[43] == ' ' && riga[44] != ' ' &&
+                  riga.indexOf(separatore, 44) >= 0);
+    }
+    return 0;
+}
