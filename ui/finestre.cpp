@@ -15,7 +15,8 @@ namespace {
 
 const char* const proprietaScaricata = "zolbrenaScaricata";
 
-// The smallest size a control's font shrinks to; below it the text would not be legible.
+// How far a control's font is condensed and shrunk at most; beyond, it would not be legible.
+constexpr int strettoMassimo = 75; // per cent of the normal width
 constexpr double puntiMinimi = 5;
 
 // The picture box: its background, then the drawing of its table row.
@@ -68,14 +69,21 @@ QSizeF spazioTesto(const QWidget& controllo) {
     return controllo.size();
 }
 
-// Keeps the design size when the text fits; a stand-in font that is wider than the design
-// font shrinks in half points until the text fits, so nothing is clipped.
+// Keeps the design font when the text fits. A stand-in font wider than the design font is
+// first condensed, then shrunk in half points, until the text fits: nothing is clipped.
 void adattaCarattere(QWidget& controllo, const QString& testo, const Carattere& design) {
     QFont font = carattere(design);
     const QSizeF spazio = spazioTesto(controllo);
-    for (double punti = design.punti; punti > puntiMinimi && !entra(font, testo, spazio);
-         punti -= 0.5) {
-        font.setPointSizeF(punti - 0.5);
+    int stretto = 100;
+    while (!entra(font, testo, spazio)) {
+        if (stretto > strettoMassimo) {
+            stretto -= 5;
+            font.setStretch(stretto);
+        } else if (font.pointSizeF() > puntiMinimi) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        } else {
+            break;
+        }
     }
     controllo.setFont(font);
 }
@@ -98,6 +106,10 @@ QWidget* creaEtichetta(QWidget& area, const Controllo& c) {
 QWidget* creaCasella(QWidget& area, const Controllo& c) {
     auto* casella = new QLineEdit(QString::fromUtf8(c.testo), &area);
     casella->setEnabled(!c.disabilitato);
+    // A read-only box still shows a value the user reads: dark text, not the faint default.
+    QPalette tavolozza = casella->palette();
+    tavolozza.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
+    casella->setPalette(tavolozza);
     if (c.sfondo) {
         coloraSfondo(*casella, QPalette::Base, *c.sfondo);
     }
