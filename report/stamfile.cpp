@@ -172,7 +172,8 @@ constexpr Riga righe[] = {
 // clang-format on
 
 // The table covers lines 1 to 133 in order, line 46 once per condition, and every text
-// followed by a value leaves column 44 blank.
+// followed by a value (a line with a pattern) leaves column 44 blank. Function pointers
+// are not compared here: under the sanitizers that is not a constant expression.
 constexpr bool tabellaCompleta() {
     int attesa = 1;
     const Riga* precedente = nullptr;
@@ -183,7 +184,7 @@ constexpr bool tabellaCompleta() {
         if (!alternativa && (r.prima != attesa || r.ultima < r.prima)) {
             return false;
         }
-        if (r.valore && r.testo.size() > colonnaValore - 2) {
+        if (!r.pattern.empty() && r.testo.size() > colonnaValore - 2) {
             return false;
         }
         attesa = r.ultima + 1;
