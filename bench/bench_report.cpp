@@ -44,8 +44,8 @@ void BM_stamfile(benchmark::State& state) {
     CartellaDiLavoro lavoro;
     const StatoCalcolo stato = statoCalcolato();
     for (auto _ : state) {
-        const EsitoReport esito = stamfile(stato, '.');
-        if (!esito.riuscito()) {
+        const EsitoScrittura esito = stamfile(stato, '.');
+        if (!esito.riuscita()) {
             state.SkipWithError(qPrintable(esito.errore));
             break;
         }

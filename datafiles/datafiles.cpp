@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <span>
 #include <string>
 #include <string_view>
@@ -67,23 +66,13 @@ EsitoScrittura scrivi(FileDati file, std::initializer_list<std::string> testi) {
         contenuto.append(testo.data(), static_cast<qsizetype>(testo.size()));
         contenuto.append("\r\n");
     }
-    // The old file is replaced only once the new one is complete. Unbuffered, because a
-    // buffered QSaveFile (Qt 6.4) ignores a failed final flush, e.g. on a full disk, and
-    // renames an empty file over the old one.
-    QSaveFile salvataggio(nomeFileDati(file));
-    QString motivo;
-    if (!salvataggio.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        motivo = QStringLiteral("non si può creare un file nella cartella di lavoro");
-    } else if (salvataggio.write(contenuto) != contenuto.size() || !salvataggio.commit()) {
-        motivo = salvataggio.error() == QFileDevice::RenameError
-                     ? QStringLiteral("non si è potuto sostituire il file esistente")
-                     : QStringLiteral("la scrittura non è stata completata");
-    } else {
+    const QString motivo = salvaIntero(nomeFileDati(file), contenuto);
+    if (motivo.isEmpty()) {
         return {};
     }
-    return {QStringLiteral("Il file %1 non è stato salvato: %2 (%3). I dati salvati in "
+    return {QStringLiteral("Il file %1 non è stato salvato: %2. I dati salvati in "
                            "precedenza sono rimasti invariati.")
-                .arg(virgolette(file), motivo, salvataggio.errorString())};
+                .arg(virgolette(file), motivo)};
 }
 
 // The lines of a file, each without its CR LF or bare LF; a last line without its line

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "salvataggio.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -27,13 +29,6 @@ struct DatiTerreno {
     double gamma = 0;
     double phi = 0; // degrees
     double c = 0;
-};
-
-// A write either replaced the file with the whole new content, or left it as it was.
-struct EsitoScrittura {
-    QString errore; // an Italian sentence naming the file and the reason; empty on success
-
-    bool riuscita() const { return errore.isEmpty(); }
 };
 
 EsitoScrittura scriviFondazione(const DatiFondazione& dati);

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    : statoDaiByte(data + 1, size - 1, stato))) {
         return 0;
     }
-    controlla(stamfile(stato, separatore).riuscito());
+    controlla(stamfile(stato, separatore).riuscita());
 
     QFile file(QString::fromLatin1(nomeReport));
     controlla(file.open(QIODevice::ReadOnly));

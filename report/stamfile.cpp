@@ -3,7 +3,6 @@
 #include "numeri.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <string_view>
 
 namespace zolbrena {
@@ -218,18 +217,14 @@ QByteArray componiReport(const StatoCalcolo& stato, char separatore) {
 
 } // namespace
 
-EsitoReport stamfile(const StatoCalcolo& stato, char separatore) {
-    const QByteArray testo = componiReport(stato, separatore);
-    QSaveFile file(QString::fromLatin1(nomeReport));
-    // commit() does not see a failure of the final flush (a full disk), so flush first.
-    // Without commit() the destructor discards the temporary file and the earlier report
-    // stays as it was.
-    if (file.open(QIODevice::WriteOnly) && file.write(testo) == testo.size() && file.flush() &&
-        file.commit()) {
+EsitoScrittura stamfile(const StatoCalcolo& stato, char separatore) {
+    const QString motivo =
+        salvaIntero(QString::fromLatin1(nomeReport), componiReport(stato, separatore));
+    if (motivo.isEmpty()) {
         return {};
     }
     return {QStringLiteral("Impossibile scrivere il report \"%1\": %2.")
-                .arg(QString::fromLatin1(nomeReport), file.errorString())};
+                .arg(QString::fromLatin1(nomeReport), motivo)};
 }
 
 } // namespace zolbrena

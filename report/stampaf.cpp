@@ -45,8 +45,8 @@ RisultatoStampa STAMPAF(const StatoCalcolo& stato, StampanteRighe& stampante, ch
                 QStringLiteral("Il report si stampa dopo un calcolo riuscito: premere prima "
                                "\"C A L C O L O\".")};
     }
-    const EsitoReport scrittura = stamfile(stato, separatore);
-    if (!scrittura.riuscito()) {
+    const EsitoScrittura scrittura = stamfile(stato, separatore);
+    if (!scrittura.riuscita()) {
         return {EsitoStampa::reportNonScritto,
                 scrittura.errore + QStringLiteral(" Non è stato stampato nulla.")};
     }

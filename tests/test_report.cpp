@@ -49,7 +49,7 @@ void TestReport::fileDoro() {
     const QByteArray atteso = reportDoro(conCarichi);
     QCOMPARE(atteso.count("\r\n"), righe);
 
-    QVERIFY(stamfile(statoEsempio(conCarichi), '.').riuscito());
+    QVERIFY(stamfile(statoEsempio(conCarichi), '.').riuscita());
     const QByteArray scritto = contenuto(nomeReport);
     const auto righeScritte = righeDi(scritto);
     const auto righeAttese = righeDi(atteso);
@@ -114,7 +114,7 @@ void TestReport::righeNotevoli() {
     QFETCH(int, numero);
     QFETCH(QByteArray, riga);
     QFETCH(QByteArray, valore);
-    QVERIFY(stamfile(statoEsempio(conCarichi), '.').riuscito());
+    QVERIFY(stamfile(statoEsempio(conCarichi), '.').riuscita());
     const auto righe = righeDi(contenuto(nomeReport));
     QCOMPARE(righe.size(), conCarichi ? 133 : 131);
     QCOMPARE(righe[numero - 1], riga);
@@ -125,7 +125,7 @@ void TestReport::righeNotevoli() {
 }
 
 void TestReport::soloLaFinestraAscii() {
-    QVERIFY(stamfile(statoEsempio(true), '.').riuscito());
+    QVERIFY(stamfile(statoEsempio(true), '.').riuscita());
     const QByteArray testo = contenuto(nomeReport);
     QCOMPARE(testo.count('\xF8'), 3);
     QCOMPARE(testo.count("\r\n"), testo.count('\n'));
@@ -138,8 +138,8 @@ void TestReport::soloLaFinestraAscii() {
 }
 
 void TestReport::dueScrittureUnReport() {
-    QVERIFY(stamfile(statoEsempio(true), '.').riuscito());
-    QVERIFY(stamfile(statoEsempio(false), '.').riuscito());
+    QVERIFY(stamfile(statoEsempio(true), '.').riuscita());
+    QVERIFY(stamfile(statoEsempio(false), '.').riuscita());
     QCOMPARE(contenuto(nomeReport), reportDoro(false));
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{nomeReport});
 }
@@ -155,9 +155,9 @@ void TestReport::cartellaDiSolaLettura() {
     QVERIFY(tmpfs.rendiSolaLettura());
     QVERIFY(QDir::setCurrent(cartella->percorso("ro")));
 
-    const EsitoReport esito = stamfile(statoEsempio(false), '.');
+    const EsitoScrittura esito = stamfile(statoEsempio(false), '.');
     QDir::setCurrent(cartella->percorso("."));
-    QVERIFY(!esito.riuscito());
+    QVERIFY(!esito.riuscita());
     QVERIFY2(esito.errore.contains("\"zolbren.lst\""), qPrintable(esito.errore));
     QVERIFY2(esito.errore.startsWith("Impossibile scrivere"), qPrintable(esito.errore));
     QCOMPARE(contenuto(cartella->percorso("ro/zolbren.lst")), precedente);
@@ -174,10 +174,10 @@ void TestReport::discoPieno() {
     QVERIFY(scriviFile(cartella->percorso("pieno/zolbren.lst"), precedente));
     QVERIFY(QDir::setCurrent(cartella->percorso("pieno")));
 
-    const EsitoReport esito = stamfile(statoEsempio(true), '.');
+    const EsitoScrittura esito = stamfile(statoEsempio(true), '.');
     const QStringList rimasti = QDir().entryList(QDir::Files | QDir::Hidden);
     QDir::setCurrent(cartella->percorso("."));
-    QVERIFY(!esito.riuscito());
+    QVERIFY(!esito.riuscita());
     QVERIFY2(esito.errore.contains("\"zolbren.lst\""), qPrintable(esito.errore));
     QCOMPARE(contenuto(cartella->percorso("pieno/zolbren.lst")), precedente);
     QCOMPARE(rimasti, QStringList{nomeReport});

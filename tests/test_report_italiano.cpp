@@ -47,7 +47,7 @@ void TestReportItaliano::virgoleSoloNeiValori() {
     QFETCH(bool, conCarichi);
     CartellaDiLavoro cartella;
     QVERIFY(cartella.valida());
-    QVERIFY(stamfile(statoEsempio(conCarichi), separatoreUtente()).riuscito());
+    QVERIFY(stamfile(statoEsempio(conCarichi), separatoreUtente()).riuscita());
     const QByteArray scritto = contenuto(nomeReport);
     const auto righe = righeDi(scritto);
     const auto attese = righeDi(reportDoro(conCarichi));
