@@ -1,0 +1,143 @@
+#pragma once
+
+// What the fault tests share: the program started from its main window, the worked example
+// typed into the three dialogs, and what the user and the disk show afterwards.
+#include "form1.h"
+#include "test_ui_comune.h"
+
+#include <QDir>
+#include <QMap>
+#include <QRegularExpression>
+#include <memory>
+
+namespace zolbrena::prova {
+
+// A data-entry dialog: its menu item and caption, its file, its boxes in line order, the worked
+// example's texts (B=2 L=3 D=1; all loads 0; gamma=1800 phi=30 c=0) and its file.
+struct Dialogo {
+    const char* voce;
+    const char* titolo;
+    const char* file;
+    QStringList caselle;
+    QStringList esempio;
+    QByteArray fileEsempio;
+};
+
+inline const Dialogo geometria{"mnugeometria",  "Geometria fondazioni",
+                               "fondaz.dat",    {"Text1", "Text2", "Text3"},
+                               {"2", "3", "1"}, "2\r\n3\r\n1\r\n"};
+inline const Dialogo carichi{"mnucarichiù",
+                             "Carichi agenti",
+                             "carichi.dat",
+                             {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12"},
+                             {"0", "0", "0", "0", "0", "0"},
+                             QByteArray("0\r\n").repeated(6)};
+inline const Dialogo terreno{"mnuterreno",        "Caratteristiche terreno",
+                             "terreno.dat",       {"Text4", "Text5", "Text6"},
+                             {"1800", "30", "0"}, "1800\r\n30\r\n0\r\n"};
+// In the order the calculation window reads their files.
+inline const Dialogo* const dialoghi[] = {&geometria, &carichi, &terreno};
+
+// The worked example's results in Text14 and Text15.
+inline const QString caricoLimiteEsempio = QStringLiteral("80925.51");
+inline const QString pressioneEsempio = QStringLiteral("2.698");
+
+// A value shown as infinity or not-a-number: what no box and no message may ever hold.
+inline bool nonNumero(const QString& testo) {
+    static const QRegularExpression parola(QStringLiteral(R"(\b(inf(inity)?|nan)\b)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return parola.match(testo).hasMatch();
+}
+
+// Every file of the working directory with its bytes, hidden ones included: what a fault
+// must leave as it was.
+inline QMap<QString, QByteArray> istantanea() {
+    QMap<QString, QByteArray> file;
+    const QDir cartella(QDir::currentPath());
+    for (const QString& nome : cartella.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        file.insert(nome, contenuto(cartella.filePath(nome)));
+    }
+    return file;
+}
+
+inline QStringList testiDi(const QWidget* finestra, const QStringList& caselle) {
+    QStringList testi;
+    for (const QString& casella : caselle) {
+        testi << testo(finestra, casella);
+    }
+    return testi;
+}
+
+// The program as a user meets it: the main window, and the windows its menu opens.
+class Programma {
+public:
+    Programma() : form1_(std::make_unique<Form1>()) { form1_->show(); }
+    ~Programma() {
+        form1_.reset();
+        eseguiEliminazioni();
+    }
+    Programma(const Programma&) = delete;
+    Programma& operator=(const Programma&) = delete;
+
+    Form1& form1() { return *form1_; }
+
+    // The dialog's window while it is loaded, or null.
+    QWidget* dialogo(const Dialogo& d) const {
+        if (&d == &geometria) {
+            return form1_->form2();
+        }
+        if (&d == &carichi) {
+            return form1_->form3();
+        }
+        return form1_->form4();
+    }
+
+    // Chooses the dialog's menu item: the dialog, visible, or null.
+    QWidget* apri(const Dialogo& d) {
+        QWidget* f = scegli(form1_.get(), QString::fromUtf8(d.voce)) ? dialogo(d) : nullptr;
+        return f && f->isVisible() ? f : nullptr;
+    }
+
+    // Types `testi` into the dialog's boxes and presses "O K": the dialog, or null when a
+    // box or the button could not be used.
+    QWidget* conferma(const Dialogo& d, const QStringList& testi) {
+        QWidget* f = apri(d);
+        for (qsizetype i = 0; f && i < d.caselle.size(); ++i) {
+            if (!digita(f, d.caselle[i], testi[i])) {
+                return nullptr;
+            }
+        }
+        return f && premi(f, QStringLiteral("Command1")) ? f : nullptr;
+    }
+
+    // The worked example through the three dialogs: true when each was confirmed and hid.
+    bool confermaEsempio() {
+        for (const Dialogo* d : dialoghi) {
+            const QWidget* f = conferma(*d, d->esempio);
+            if (!f || f->isVisible()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // "Elaborazione": the calculation window, or null.
+    Form23* elaborazione() {
+        Form23* f = scegli(form1_.get(), QStringLiteral("mnucalcolo")) ? form1_->form23() : nullptr;
+        return f && f->isVisible() ? f : nullptr;
+    }
+
+    // "E  X  I  T" of the calculation window: true when the window is gone.
+    bool esci() {
+        if (!premi(form1_->form23(), QStringLiteral("Command2"))) {
+            return false;
+        }
+        eseguiEliminazioni();
+        return !form1_->form23();
+    }
+
+private:
+    std::unique_ptr<Form1> form1_;
+};
+
+} // namespace zolbrena::prova
