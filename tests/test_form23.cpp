@@ -2,6 +2,7 @@
 #include "form23.h"
 #include "test_ui_comune.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -166,6 +167,11 @@ void TestForm23::calcola() {
     QVERIFY(premi(&f, "Command1"));
     QCOMPARE(testo(&f, "Text14"), caricoLimite);
     QCOMPARE(testo(&f, "Text15"), pressione);
+    for (const char* risultato : {"Text14", "Text15"}) {
+        const auto* c = controllo<QLineEdit>(&f, risultato);
+        QVERIFY2(QFontMetricsF(c->font()).horizontalAdvance(c->text()) <= spazioTesto(c),
+                 "a result is clipped");
+    }
     for (int i = 1; i <= 13; ++i) {
         QCOMPARE(testo(&f, QStringLiteral("Text%1").arg(i)), prima[i - 1]);
     }

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 namespace zolbrena::prova {
@@ -34,6 +35,12 @@ template <typename T = QWidget> T* controllo(const QWidget* finestra, const QStr
 inline QString testo(const QWidget* finestra, const QString& casella) {
     const auto* c = controllo<QLineEdit>(finestra, casella);
     return c ? c->text() : QStringLiteral("<no %1>").arg(casella);
+}
+
+// The width QLineEdit has for its text: inside its frame, two more pixels on each side.
+inline double spazioTesto(const QLineEdit* casella) {
+    return casella->width() -
+           2 * casella->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, casella) - 4;
 }
 
 // A left click in the middle of the named button, as a user makes it.

@@ -34,7 +34,10 @@ QString testoDi(const QWidget* w) {
 }
 
 // The room the control leaves for one line of text, without its frame and margins.
-int spazioDi(const QWidget* w) {
+double spazioDi(const QWidget* w) {
+    if (const auto* c = qobject_cast<const QLineEdit*>(w)) {
+        return spazioTesto(c);
+    }
     return qobject_cast<const QLabel*>(w) ? w->width() : w->width() - 8;
 }
 
