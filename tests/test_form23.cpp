@@ -127,6 +127,7 @@ void TestForm23::datiMancanti() {
     Form23 f;
     QCOMPARE(registro_->messaggi().size(), 1);
     const QString m = registro_->messaggi().first();
+    QVERIFY2(m.contains("menu \"Dati\""), qPrintable(m));
     for (const QString& parola : nominati) {
         QVERIFY2(m.contains(parola), qPrintable(parola + " not in: " + m));
     }

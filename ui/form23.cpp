@@ -138,8 +138,8 @@ void Form23::carica() {
     casella(13)->setText(QStringLiteral("3"));
     if (!lettura.completa()) {
         messaggio(nullptr,
-                  QStringLiteral("Mancano dati per il calcolo; la finestra mostra solo quelli "
-                                 "letti.\n\n") +
+                  QStringLiteral("Mancano dati per il calcolo: la finestra mostra solo quelli "
+                                 "letti; gli altri si inseriscono dal menu \"Dati\".\n\n") +
                       lettura.problemi.join(u'\n'));
     }
 }
