@@ -1,0 +1,337 @@
+#include "stamfile.h"
+#include "test_guasti_comune.h"
+#include "test_stampa_comune.h"
+
+#include <QStorageInfo>
+#include <cups/cups.h>
+#include <dlfcn.h>
+#include <functional>
+#include <memory>
+#include <optional>
+
+using namespace zolbrena;
+using namespace zolbrena::prova;
+
+namespace {
+
+// Run when Qt hands a finished print document to CUPS, before and after CUPS answers.
+std::function<void()> allaConsegna;
+std::function<void()> dopoLaConsegna;
+
+} // namespace
+
+// Qt's CUPS plugin sends every document through cupsPrintFile. This executable exports its
+// own definition, which the plugin's reference binds to before libcups's, so a test can
+// stop the scheduler at that very moment of a print.
+extern "C" int cupsPrintFile(const char* name, const char* filename, const char* title,
+                             int num_options, cups_option_t* options) {
+    static const auto originale =
+        reinterpret_cast<decltype(&cupsPrintFile)>(dlsym(RTLD_NEXT, "cupsPrintFile"));
+    if (allaConsegna) {
+        allaConsegna();
+    }
+    const int lavoro = originale(name, filename, title, num_options, options);
+    if (dopoLaConsegna) {
+        dopoLaConsegna();
+    }
+    return lavoro;
+}
+
+namespace {
+
+// The two ways a working directory refuses a write, even to root.
+enum class Disco { solaLettura, pieno };
+
+// What the print scheduler does to "S T A M P A".
+enum class Stampa { fermo, rifiuta, fermoAllaConsegna, fermoDopoLaConsegna };
+
+constexpr char riempimento[] = "riempimento";
+
+// Fills the working directory's file system with one file: true when no byte is left.
+bool riempi() {
+    QFile file(QString::fromLatin1(riempimento));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return false;
+    }
+    const QByteArray blocco(4096, 'x');
+    while (file.write(blocco) == blocco.size()) {
+    }
+    file.close();
+    return QStorageInfo(QDir::currentPath()).bytesAvailable() == 0;
+}
+
+const QString reportInviato = QStringLiteral("Report \"zolbren.lst\" inviato alla stampante.");
+const QString reportSalvato = QStringLiteral("Il report è salvato in \"zolbren.lst\".");
+
+} // namespace
+
+Q_DECLARE_METATYPE(const Dialogo*)
+Q_DECLARE_METATYPE(Disco)
+Q_DECLARE_METATYPE(Stampa)
+
+// A working directory that cannot be written, and a print scheduler that stops or refuses,
+// met through the real windows.
+class TestGuastiAmbiente : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void okSenzaScrittura_data();
+    void okSenzaScrittura();
+    void stampaSenzaScrittura_data();
+    void stampaSenzaScrittura();
+    void stampanteGuasta_data();
+    void stampanteGuasta();
+
+private:
+    // A tmpfs as the working directory: 256 KiB, room for the data files and two reports.
+    bool montaCartella();
+    bool guasta(Disco disco);
+    bool ripara(Disco disco);
+
+    QTemporaryDir cartellaCups_;
+    std::unique_ptr<SchedulatoreCups> cups_;
+    std::optional<CartellaDiLavoro> cartella_;
+    std::optional<Tmpfs> tmpfs_;
+    std::optional<RegistroMessaggi> registro_;
+    std::optional<Programma> programma_;
+};
+
+void TestGuastiAmbiente::initTestCase() {
+    QVERIFY(cartellaCups_.isValid());
+    cups_ = std::make_unique<SchedulatoreCups>(cartellaCups_.path());
+    QVERIFY2(cups_->avvia(), qPrintable(cups_->errore()));
+}
+
+void TestGuastiAmbiente::init() {
+    cartella_.emplace();
+    QVERIFY(cartella_->valida());
+    registro_.emplace();
+    programma_.emplace();
+}
+
+void TestGuastiAmbiente::cleanup() {
+    programma_.reset();
+    registro_.reset();
+    // Out of the tmpfs first, or it cannot be unmounted.
+    QDir::setCurrent(cartella_->percorso("."));
+    tmpfs_.reset();
+    cartella_.reset();
+    // The next test finds the scheduler running and accepting jobs, whatever this one did.
+    allaConsegna = nullptr;
+    dopoLaConsegna = nullptr;
+    QVERIFY2(cups_->avvia(), qPrintable(cups_->errore()));
+    QVERIFY2(cups_->comando(QStringLiteral("cupsaccept"), {SchedulatoreCups::coda}),
+             qPrintable(cups_->errore()));
+}
+
+void TestGuastiAmbiente::cleanupTestCase() {
+    cups_.reset();
+}
+
+bool TestGuastiAmbiente::montaCartella() {
+    tmpfs_.emplace(cartella_->percorso("tmpfs"), QStringLiteral("256k"));
+    return tmpfs_->montato() && QDir::setCurrent(cartella_->percorso("tmpfs"));
+}
+
+bool TestGuastiAmbiente::guasta(Disco disco) {
+    return disco == Disco::solaLettura ? tmpfs_->rendiSolaLettura() : riempi();
+}
+
+bool TestGuastiAmbiente::ripara(Disco disco) {
+    return disco == Disco::solaLettura
+               ? QProcess::execute("mount", {"-o", "remount,rw", cartella_->percorso("tmpfs")}) == 0
+               : QFile::remove(QString::fromLatin1(riempimento));
+}
+
+void TestGuastiAmbiente::okSenzaScrittura_data() {
+    QTest::addColumn<Disco>("disco");
+    QTest::addColumn<const Dialogo*>("dialogo");
+    for (const Dialogo* d : dialoghi) {
+        QTest::addRow("read-only, %s", d->file) << Disco::solaLettura << d;
+        QTest::addRow("full, %s", d->file) << Disco::pieno << d;
+    }
+}
+
+void TestGuastiAmbiente::okSenzaScrittura() {
+    QFETCH(Disco, disco);
+    QFETCH(const Dialogo*, dialogo);
+    if (!Tmpfs::possibile()) {
+        QSKIP("a read-only or full working directory needs a tmpfs, which only root can mount");
+    }
+    QVERIFY(montaCartella());
+    QVERIFY(programma_->confermaEsempio());
+    QVERIFY(guasta(disco));
+    const QMap<QString, QByteArray> prima = istantanea();
+
+    const QStringList nuovi(dialogo->caselle.size(), QStringLiteral("5"));
+    QWidget* f = programma_->conferma(*dialogo, nuovi);
+    QVERIFY(f);
+    QCOMPARE(registro_->messaggi().size(), 1);
+    const QString m = registro_->messaggi().first();
+    QVERIFY2(m.startsWith(QStringLiteral("Il file \"%1\" non è stato salvato: ")
+                              .arg(QString::fromLatin1(dialogo->file))),
+             qPrintable(m));
+    QVERIFY2(m.endsWith("I dati salvati in precedenza sono rimasti invariati."), qPrintable(m));
+    qInfo("%s", qPrintable(m));
+    // Nothing typed is lost, nothing on disk changed.
+    QVERIFY(f->isVisible());
+    QCOMPARE(testiDi(f, dialogo->caselle), nuovi);
+    QCOMPARE(istantanea(), prima);
+
+    // The calculation goes on from the files as last confirmed.
+    Form23* calcolo = programma_->elaborazione();
+    QVERIFY(calcolo);
+    QVERIFY(premi(calcolo, "Command1"));
+    QCOMPARE(testo(calcolo, "Text14"), caricoLimiteEsempio);
+    QCOMPARE(registro_->messaggi().size(), 1);
+
+    // Once the disk takes writes again, the same "O K" saves.
+    QVERIFY(ripara(disco));
+    QVERIFY(premi(f, "Command1"));
+    QVERIFY(!f->isVisible());
+    QCOMPARE(contenuto(QString::fromLatin1(dialogo->file)),
+             QByteArray("5\r\n").repeated(dialogo->caselle.size()));
+    QCOMPARE(registro_->messaggi().size(), 1);
+}
+
+void TestGuastiAmbiente::stampaSenzaScrittura_data() {
+    QTest::addColumn<Disco>("disco");
+    QTest::addColumn<bool>("reportPrecedente"); // a report of another calculation is there
+    QTest::newRow("read-only, earlier report") << Disco::solaLettura << true;
+    QTest::newRow("read-only, no report") << Disco::solaLettura << false;
+    QTest::newRow("full, earlier report") << Disco::pieno << true;
+    QTest::newRow("full, no report") << Disco::pieno << false;
+}
+
+void TestGuastiAmbiente::stampaSenzaScrittura() {
+    QFETCH(Disco, disco);
+    QFETCH(bool, reportPrecedente);
+    if (!Tmpfs::possibile()) {
+        QSKIP("a read-only or full working directory needs a tmpfs, which only root can mount");
+    }
+    QVERIFY(montaCartella());
+    QVERIFY(programma_->confermaEsempio());
+    if (reportPrecedente) {
+        QVERIFY(scriviFile(QString::fromLatin1(nomeReport), reportDoro(true)));
+    }
+    Form23* f = programma_->elaborazione();
+    QVERIFY(f);
+    QVERIFY(premi(f, "Command1"));
+    QCOMPARE(testo(f, "Text14"), caricoLimiteEsempio);
+    QVERIFY(guasta(disco));
+    const QMap<QString, QByteArray> prima = istantanea();
+    const qsizetype lavori = cups_->lavori().size();
+
+    QVERIFY(premi(f, "Command3"));
+    QCOMPARE(registro_->messaggi().size(), 1);
+    const QString m = registro_->messaggi().first();
+    QVERIFY2(m.startsWith("Impossibile scrivere il report \"zolbren.lst\": "), qPrintable(m));
+    QVERIFY2(m.endsWith("Non è stato stampato nulla."), qPrintable(m));
+    qInfo("%s", qPrintable(m));
+    QCOMPARE(cups_->lavori().size(), lavori);
+    QCOMPARE(istantanea(), prima);
+
+    // The window stays usable.
+    QVERIFY(f->isVisible());
+    registro_->svuota();
+    QVERIFY(premi(f, "Command1"));
+    QCOMPARE(testo(f, "Text14"), caricoLimiteEsempio);
+    QCOMPARE(testo(f, "Text15"), pressioneEsempio);
+    QCOMPARE(registro_->messaggi(), QStringList());
+
+    // Once the disk takes writes again, "S T A M P A" writes this calculation's report and
+    // prints it.
+    QVERIFY(ripara(disco));
+    QVERIFY(premi(f, "Command3"));
+    QCOMPARE(registro_->messaggi(), QStringList{reportInviato});
+    const QByteArray report = contenuto(QString::fromLatin1(nomeReport));
+    QCOMPARE(report, reportDoro(false));
+    QCOMPARE(cups_->lavori().size(), lavori + 1);
+    int pagine = 0;
+    const QString differenza = confrontaStampa(cups_->lavori().last(), report, pagine);
+    QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
+}
+
+void TestGuastiAmbiente::stampanteGuasta_data() {
+    QTest::addColumn<Stampa>("guasto");
+    QTest::addColumn<QString>("motivo"); // after "Stampa non riuscita: "; empty: printed
+    const QString rifiutato = QStringLiteral("il servizio di stampa ha rifiutato il lavoro");
+    QTest::newRow("scheduler stopped before the print")
+        << Stampa::fermo << QStringLiteral("nessuna stampante predefinita");
+    QTest::newRow("queue refuses jobs") << Stampa::rifiuta << rifiutato;
+    QTest::newRow("scheduler stops as the document is handed over")
+        << Stampa::fermoAllaConsegna << rifiutato;
+    QTest::newRow("scheduler stops right after it took the job")
+        << Stampa::fermoDopoLaConsegna << QString();
+}
+
+void TestGuastiAmbiente::stampanteGuasta() {
+    QFETCH(Stampa, guasto);
+    QFETCH(QString, motivo);
+    QVERIFY(programma_->confermaEsempio());
+    Form23* f = programma_->elaborazione();
+    QVERIFY(f);
+    QVERIFY(premi(f, "Command1"));
+    const qsizetype prima = cups_->lavori().size();
+    const auto ferma = [this] { cups_->ferma(); };
+    switch (guasto) {
+    case Stampa::fermo:
+        cups_->ferma();
+        break;
+    case Stampa::rifiuta:
+        QVERIFY2(cups_->comando(QStringLiteral("cupsreject"), {SchedulatoreCups::coda}),
+                 qPrintable(cups_->errore()));
+        break;
+    case Stampa::fermoAllaConsegna:
+        allaConsegna = ferma;
+        break;
+    case Stampa::fermoDopoLaConsegna:
+        dopoLaConsegna = ferma;
+        break;
+    }
+
+    QVERIFY(premi(f, "Command3"));
+    allaConsegna = nullptr;
+    dopoLaConsegna = nullptr;
+    QCOMPARE(cups_->attivo(), guasto == Stampa::rifiuta);
+    QVERIFY2(cups_->avvia(), qPrintable(cups_->errore()));
+    QVERIFY2(cups_->comando(QStringLiteral("cupsaccept"), {SchedulatoreCups::coda}),
+             qPrintable(cups_->errore()));
+
+    QCOMPARE(registro_->messaggi().size(), 1);
+    const QString m = registro_->messaggi().first();
+    qInfo("%s", qPrintable(m));
+    const bool stampato = motivo.isEmpty();
+    if (stampato) {
+        // The scheduler had the job: it keeps it across its restart.
+        QCOMPARE(m, reportInviato);
+        QCOMPARE(cups_->lavori().size(), prima + 1);
+    } else {
+        QVERIFY2(m.startsWith("Stampa non riuscita: " + motivo), qPrintable(m));
+        QVERIFY2(m.endsWith(reportSalvato), qPrintable(m));
+        QCOMPARE(cups_->lavori().size(), prima);
+    }
+    QCOMPARE(contenuto(QString::fromLatin1(nomeReport)), reportDoro(false));
+
+    // The windows stay usable: "Elaborazione" brings the same window back without reading
+    // the files again, and once the scheduler is back, "S T A M P A" prints.
+    QVERIFY(f->isVisible());
+    QCOMPARE(programma_->elaborazione(), f);
+    QCOMPARE(testo(f, "Text14"), caricoLimiteEsempio);
+    registro_->svuota();
+    QVERIFY(premi(f, "Command3"));
+    QCOMPARE(registro_->messaggi(), QStringList{reportInviato});
+    const QStringList lavori = cups_->lavori();
+    QCOMPARE(lavori.size(), prima + (stampato ? 2 : 1));
+    int pagine = 0;
+    const QString differenza = confrontaStampa(lavori.last(), reportDoro(false), pagine);
+    QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
+}
+
+QTEST_MAIN(TestGuastiAmbiente)
+#include "test_guasti_ambiente.moc"
