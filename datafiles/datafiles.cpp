@@ -75,22 +75,23 @@ EsitoScrittura scrivi(FileDati file, std::initializer_list<std::string> testi) {
                 .arg(virgolette(file), motivo)};
 }
 
-// The lines of a file, each without its CR LF or bare LF; a last line without its line
-// end counts as a line.
-std::vector<QByteArray> dividiRighe(const QByteArray& dati) {
+// The first `quante` lines of a file, each without its CR LF or bare LF; a last line
+// without its line end counts as a line. Nothing after them is read, so a file that goes
+// on for gigabytes costs no more than its record.
+std::vector<QByteArray> primeRighe(QFile& dati, std::size_t quante) {
     std::vector<QByteArray> risultato;
-    qsizetype inizio = 0;
-    while (inizio < dati.size()) {
-        qsizetype fine = dati.indexOf('\n', inizio);
-        if (fine < 0) {
-            fine = dati.size();
+    while (risultato.size() < quante && !dati.atEnd()) {
+        QByteArray riga = dati.readLine();
+        if (riga.isEmpty()) { // every line has at least its line end: a read failed
+            break;
         }
-        QByteArray riga = dati.mid(inizio, fine - inizio);
+        if (riga.endsWith('\n')) {
+            riga.chop(1);
+        }
         if (riga.endsWith('\r')) {
             riga.chop(1);
         }
         risultato.push_back(riga);
-        inizio = fine + 1;
     }
     return risultato;
 }
@@ -117,9 +118,9 @@ QString leggiFile(FileDati file, std::vector<double>& valori, LetturaDati& lettu
         return QStringLiteral("Il file %1 non si può leggere (%2).")
             .arg(virgolette(file), dati.errorString());
     }
-    const std::vector<QByteArray> linee = dividiRighe(dati.readAll());
-    dati.close();
     const std::span<const Riga> formato = righe(file);
+    const std::vector<QByteArray> linee = primeRighe(dati, formato.size());
+    dati.close();
     if (linee.size() < formato.size()) {
         return QStringLiteral("Il file %1 è incompleto (%2 %3 su %4): confermare di nuovo i "
                               "dati con \"%5\".")
