@@ -54,6 +54,29 @@ QByteArray rigaEnorme(const QByteArray& esempio) {
     return QByteArray(10 * 1024 * 1024, '9') + esempio.mid(esempio.indexOf('\n') - 1);
 }
 
+// The process's resident memory now and at its peak, in KiB (Linux).
+QPair<qint64, qint64> memoriaResidente() {
+    QPair<qint64, qint64> kib{-1, -1};
+    QFile stato(QStringLiteral("/proc/self/status"));
+    if (stato.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& riga : stato.readAll().split('\n')) {
+            const QList<QByteArray> campi = riga.simplified().split(' ');
+            if (campi.size() >= 2 && campi[0] == "VmRSS:") {
+                kib.first = campi[1].toLongLong();
+            } else if (campi.size() >= 2 && campi[0] == "VmHWM:") {
+                kib.second = campi[1].toLongLong();
+            }
+        }
+    }
+    return kib;
+}
+
+// Makes the peak resident memory the present one, so a later peak is that of what follows.
+bool azzeraPicco() {
+    QFile azzera(QStringLiteral("/proc/self/clear_refs"));
+    return azzera.open(QIODevice::WriteOnly) && azzera.write("5") == 1;
+}
+
 QString nonEsiste(const Dialogo& d) {
     return QStringLiteral("Il file \"%1\" non esiste: inserire i dati con \"%2\"")
         .arg(QString::fromLatin1(d.file), QString::fromUtf8(d.titolo));
@@ -78,6 +101,8 @@ private slots:
     void cleanup();
     void fileGuastoTraDueAperture_data();
     void fileGuastoTraDueAperture();
+    void righeOltreIlRecord_data();
+    void righeOltreIlRecord();
 
 private:
     std::optional<CartellaDiLavoro> cartella_;
@@ -226,6 +251,37 @@ void TestGuastiDati::fileGuastoTraDueAperture() {
     QCOMPARE(testo(f, "Text14"), caricoLimiteEsempio);
     QCOMPARE(testo(f, "Text15"), pressioneEsempio);
     QCOMPARE(registro_->messaggi(), QStringList());
+}
+
+void TestGuastiDati::righeOltreIlRecord_data() {
+    QTest::addColumn<const Dialogo*>("dialogo");
+    for (const Dialogo* d : dialoghi) {
+        QTest::newRow(d->file) << d;
+    }
+}
+
+// Lines after the record's last value are not read: a file that goes on with ten million
+// empty lines opens as the record alone, without taking more memory than its own size.
+void TestGuastiDati::righeOltreIlRecord() {
+    QFETCH(const Dialogo*, dialogo);
+    QVERIFY(programma_->confermaEsempio());
+    const qsizetype oltre = 10 * 1024 * 1024;
+    QVERIFY(scriviFile(QString::fromLatin1(dialogo->file),
+                       dialogo->fileEsempio + QByteArray("\r\n").repeated(oltre / 2)));
+
+    QVERIFY(azzeraPicco());
+    const qint64 prima = memoriaResidente().first;
+    Form23* f = programma_->elaborazione();
+    const qint64 picco = memoriaResidente().second;
+    QVERIFY(f);
+    QVERIFY(prima > 0 && picco >= prima);
+    QVERIFY2((picco - prima) * 1024 < oltre,
+             qPrintable(QStringLiteral("%1 KiB more at the peak").arg(picco - prima)));
+    QCOMPARE(registro_->messaggi(), QStringList());
+    QCOMPARE(testiDi(f, dialogo->caselle), dialogo->esempio);
+    QVERIFY(premi(f, "Command1"));
+    QCOMPARE(testo(f, "Text14"), caricoLimiteEsempio);
+    QCOMPARE(testo(f, "Text15"), pressioneEsempio);
 }
 
 QTEST_MAIN(TestGuastiDati)
