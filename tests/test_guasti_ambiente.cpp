@@ -3,11 +3,15 @@
 #include "test_stampa_comune.h"
 
 #include <QStorageInfo>
+#include <cerrno>
+#include <cstring>
 #include <cups/cups.h>
 #include <dlfcn.h>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sched.h>
+#include <sys/mount.h>
 
 using namespace zolbrena;
 using namespace zolbrena::prova;
@@ -102,6 +106,13 @@ private:
 };
 
 void TestGuastiAmbiente::initTestCase() {
+    // The tmpfs mounts go in a mount namespace of this process's own, so that they go with
+    // it even when it dies halfway through a test.
+    if (Tmpfs::possibile()) {
+        QVERIFY2(unshare(CLONE_NEWNS) == 0 &&
+                     mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0,
+                 std::strerror(errno));
+    }
     QVERIFY(cartellaCups_.isValid());
     cups_ = std::make_unique<SchedulatoreCups>(cartellaCups_.path());
     QVERIFY2(cups_->avvia(), qPrintable(cups_->errore()));
