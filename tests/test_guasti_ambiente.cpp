@@ -52,13 +52,15 @@ enum class Stampa { fermo, rifiuta, fermoAllaConsegna, fermoDopoLaConsegna };
 constexpr char riempimento[] = "riempimento";
 
 // Fills the working directory's file system with one file: true when no byte is left.
+// Bounded, should the directory not be the small tmpfs after all.
 bool riempi() {
     QFile file(QString::fromLatin1(riempimento));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return false;
     }
     const QByteArray blocco(4096, 'x');
-    while (file.write(blocco) == blocco.size()) {
+    for (qint64 scritti = 0; scritti < 1024 * 1024 && file.write(blocco) == blocco.size();
+         scritti += blocco.size()) {
     }
     file.close();
     return QStorageInfo(QDir::currentPath()).bytesAvailable() == 0;
