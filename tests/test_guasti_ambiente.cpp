@@ -29,8 +29,9 @@ std::function<void()> dopoLaConsegna;
 // stop the scheduler at that very moment of a print.
 extern "C" int cupsPrintFile(const char* name, const char* filename, const char* title,
                              int num_options, cups_option_t* options) {
-    static const auto originale =
-        reinterpret_cast<decltype(&cupsPrintFile)>(dlsym(RTLD_NEXT, "cupsPrintFile"));
+    // libcups itself, as loaded by the plugin: its symbol, not this one.
+    static const auto originale = reinterpret_cast<decltype(&cupsPrintFile)>(
+        dlsym(dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD), "cupsPrintFile"));
     if (allaConsegna) {
         allaConsegna();
     }

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 namespace zolbrena {
 
@@ -20,6 +21,27 @@ QFont carattereFisso() {
     }
     carattere.setPointSizeF(10);
     return carattere;
+}
+
+// Why CUPS refused the last request of this thread, or an empty text when it did not.
+// libcups is looked up among the loaded libraries rather than linked: Qt's CUPS plugin
+// has loaded it by the time a document is sent, and linking it would load it, with its
+// own dependencies, at every start of the program.
+QString rifiutoCups() {
+    void* libreria = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!libreria) {
+        return {}; // not printing through CUPS
+    }
+    const auto ultimoErrore =
+        reinterpret_cast<decltype(&cupsLastError)>(dlsym(libreria, "cupsLastError"));
+    const auto testoErrore =
+        reinterpret_cast<decltype(&cupsLastErrorString)>(dlsym(libreria, "cupsLastErrorString"));
+    QString rifiuto;
+    if (ultimoErrore && testoErrore && ultimoErrore() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        rifiuto = QString::fromLocal8Bit(testoErrore());
+    }
+    dlclose(libreria);
+    return rifiuto;
 }
 
 } // namespace
@@ -75,9 +97,8 @@ bool StampanteQt::chiudiDocumento() {
     }
     // Qt hands the finished document to CUPS without looking at the answer: a queue that
     // refuses the job shows only here.
-    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        errore_ = QStringLiteral("il servizio di stampa ha rifiutato il lavoro (%1)")
-                      .arg(QString::fromLocal8Bit(cupsLastErrorString()));
+    if (const QString rifiuto = rifiutoCups(); !rifiuto.isEmpty()) {
+        errore_ = QStringLiteral("il servizio di stampa ha rifiutato il lavoro (%1)").arg(rifiuto);
         return false;
     }
     return true;
