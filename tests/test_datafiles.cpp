@@ -1,29 +1,21 @@
 #include "datafiles.h"
 #include "numeri.h"
+#include "prova_cartella.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
-#include <cerrno>
-#include <cstring>
-#include <memory>
+#include <optional>
 #include <random>
-#include <sys/mount.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace zolbrena;
+using namespace zolbrena::prova;
 
 namespace {
 
 const QByteArray nonEsiste; // a null array in a table: the file is not there
-
-QByteArray contenuto(const QString& nome) {
-    QFile file(nome);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void metti(const QString& nome, const QByteArray& dati) {
     QFile file(nome);
@@ -139,43 +131,34 @@ private slots:
 
 private:
     void tabellaDeiFile();
-    QString montaTmpfs(const char* opzioni);
+    QString montaTmpfs();
 
-    std::unique_ptr<QTemporaryDir> cartella_;
-    QString precedente_;
-    QString montato_;
+    std::optional<CartellaDiLavoro> cartella_;
+    std::optional<Tmpfs> tmpfs_;
 };
 
 void TestDatafiles::init() {
-    precedente_ = QDir::currentPath();
-    cartella_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(cartella_->isValid());
-    QVERIFY(QDir::setCurrent(cartella_->path()));
+    cartella_.emplace();
+    QVERIFY(cartella_->valida());
 }
 
 void TestDatafiles::cleanup() {
-    QDir::setCurrent(precedente_);
-    if (!montato_.isEmpty()) {
-        QVERIFY2(::umount2(QFile::encodeName(montato_).constData(), MNT_DETACH) == 0,
-                 std::strerror(errno));
-        montato_.clear();
-    }
+    // Out of the tmpfs first, or it cannot be unmounted.
+    QDir::setCurrent(cartella_->percorso("."));
+    tmpfs_.reset();
     cartella_.reset();
 }
 
-// Mounts a tmpfs inside the temporary folder and makes it the working directory; gives
-// why it could not, or an empty text.
-QString TestDatafiles::montaTmpfs(const char* opzioni) {
-    if (::geteuid() != 0) {
+// Mounts a small tmpfs inside the temporary folder and makes it the working directory;
+// gives why it could not, or an empty text.
+QString TestDatafiles::montaTmpfs() {
+    if (!Tmpfs::possibile()) {
         return QStringLiteral("mounting a tmpfs for a read-only or full folder needs root");
     }
-    const QString punto = cartella_->filePath("montato");
-    QDir().mkdir(punto);
-    if (::mount("tmpfs", QFile::encodeName(punto).constData(), "tmpfs", 0, opzioni) != 0) {
-        return QStringLiteral("cannot mount a tmpfs here: ") + std::strerror(errno);
+    tmpfs_.emplace(cartella_->percorso("montato"), QStringLiteral("64k"));
+    if (!tmpfs_->montato() || !QDir::setCurrent(cartella_->percorso("montato"))) {
+        return QStringLiteral("cannot mount a tmpfs here");
     }
-    montato_ = punto;
-    QDir::setCurrent(punto);
     return {};
 }
 
@@ -549,16 +532,14 @@ void TestDatafiles::scritturaFallitaSolaLettura_data() {
 // and leaves the first file as it was; with no earlier file, none appears.
 void TestDatafiles::scritturaFallitaSolaLettura() {
     QFETCH(FileDati, file);
-    if (const QString motivo = montaTmpfs("size=64k"); !motivo.isEmpty()) {
+    if (const QString motivo = montaTmpfs(); !motivo.isEmpty()) {
         QSKIP(qPrintable(motivo));
     }
     const QString nome = nomeFileDati(file);
     QVERIFY(scriviTesti(file, QStringList(6, "2.5")).riuscita());
     const QByteArray prima = contenuto(nome);
     QCOMPARE(prima, QByteArray("2.5\r\n").repeated(file == FileDati::Carichi ? 6 : 3));
-    QVERIFY2(::mount("tmpfs", QFile::encodeName(montato_).constData(), "tmpfs",
-                     MS_REMOUNT | MS_RDONLY, nullptr) == 0,
-             std::strerror(errno));
+    QVERIFY(tmpfs_->rendiSolaLettura());
 
     const EsitoScrittura esito = scriviTesti(file, QStringList(6, "7"));
     QVERIFY(!esito.riuscita());
@@ -585,20 +566,13 @@ void TestDatafiles::scritturaFallitaDiscoPieno_data() {
 // survives whole.
 void TestDatafiles::scritturaFallitaDiscoPieno() {
     QFETCH(FileDati, file);
-    if (const QString motivo = montaTmpfs("size=64k"); !motivo.isEmpty()) {
+    if (const QString motivo = montaTmpfs(); !motivo.isEmpty()) {
         QSKIP(qPrintable(motivo));
     }
     const QString nome = nomeFileDati(file);
     QVERIFY(scriviTesti(file, QStringList(6, "2.5")).riuscita());
     const QByteArray prima = contenuto(nome);
-    {
-        QFile pieno("riempimento");
-        QVERIFY(pieno.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray blocco(4096, 'x');
-        while (pieno.write(blocco) == blocco.size()) {
-        }
-        QVERIFY(pieno.size() > 0);
-    }
+    QVERIFY(tmpfs_->riempi());
 
     const EsitoScrittura esito = scriviTesti(file, QStringList(6, "123456.789"));
     QVERIFY(!esito.riuscita());
@@ -609,7 +583,7 @@ void TestDatafiles::scritturaFallitaDiscoPieno() {
     QVERIFY2(esito.errore.endsWith("I dati salvati in precedenza sono rimasti invariati."),
              qPrintable(esito.errore));
     QCOMPARE(contenuto(nome), prima);
-    QStringList attesi{nome, "riempimento"};
+    QStringList attesi{nome, Tmpfs::nomeRiempimento()};
     attesi.sort();
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden, QDir::Name), attesi);
 }

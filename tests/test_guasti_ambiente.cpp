@@ -50,23 +50,6 @@ enum class Disco { solaLettura, pieno };
 // What the print scheduler does to "S T A M P A".
 enum class Stampa { fermo, rifiuta, fermoAllaConsegna, fermoDopoLaConsegna };
 
-constexpr char riempimento[] = "riempimento";
-
-// Fills the working directory's file system with one file: true when no byte is left.
-// Bounded, should the directory not be the small tmpfs after all.
-bool riempi() {
-    QFile file(QString::fromLatin1(riempimento));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return false;
-    }
-    const QByteArray blocco(4096, 'x');
-    for (qint64 scritti = 0; scritti < 1024 * 1024 && file.write(blocco) == blocco.size();
-         scritti += blocco.size()) {
-    }
-    file.close();
-    return QStorageInfo(QDir::currentPath()).bytesAvailable() == 0;
-}
-
 const QString reportInviato = QStringLiteral("Report \"zolbren.lst\" inviato alla stampante.");
 const QString reportSalvato = QStringLiteral("Il report è salvato in \"zolbren.lst\".");
 
@@ -153,13 +136,11 @@ bool TestGuastiAmbiente::montaCartella() {
 }
 
 bool TestGuastiAmbiente::guasta(Disco disco) {
-    return disco == Disco::solaLettura ? tmpfs_->rendiSolaLettura() : riempi();
+    return disco == Disco::solaLettura ? tmpfs_->rendiSolaLettura() : tmpfs_->riempi();
 }
 
 bool TestGuastiAmbiente::ripara(Disco disco) {
-    return disco == Disco::solaLettura
-               ? QProcess::execute("mount", {"-o", "remount,rw", cartella_->percorso("tmpfs")}) == 0
-               : QFile::remove(QString::fromLatin1(riempimento));
+    return disco == Disco::solaLettura ? tmpfs_->rendiScrivibile() : tmpfs_->svuota();
 }
 
 void TestGuastiAmbiente::okSenzaScrittura_data() {

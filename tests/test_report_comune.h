@@ -1,15 +1,8 @@
 #pragma once
 
-// What the report tests share: the two worked examples, the golden files, a fresh working
-// directory per test and a small tmpfs for write failures.
+// What the report tests share: the two worked examples and the golden files.
 #include "calcolo.h"
-
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTest>
-#include <unistd.h>
+#include "prova_cartella.h"
 
 namespace zolbrena::prova {
 
@@ -23,11 +16,6 @@ inline StatoCalcolo statoEsempio(bool conCarichi) {
     StatoCalcolo stato;
     calcolo(conCarichi ? con : senza, stato, '.');
     return stato;
-}
-
-inline QByteArray contenuto(const QString& percorso) {
-    QFile file(percorso);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 inline QByteArray reportDoro(bool conCarichi) {
@@ -48,57 +36,5 @@ inline QList<QByteArray> righeDi(const QByteArray& testo) {
     }
     return righe;
 }
-
-inline bool scriviFile(const QString& percorso, const QByteArray& dati) {
-    QFile file(percorso);
-    return file.open(QIODevice::WriteOnly) && file.write(dati) == dati.size();
-}
-
-// A fresh temporary directory made current for one test; the previous one comes back after.
-class CartellaDiLavoro {
-public:
-    CartellaDiLavoro() : precedente_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
-    ~CartellaDiLavoro() { QDir::setCurrent(precedente_); }
-    CartellaDiLavoro(const CartellaDiLavoro&) = delete;
-    CartellaDiLavoro& operator=(const CartellaDiLavoro&) = delete;
-
-    bool valida() const {
-        return dir_.isValid() && QDir::currentPath() == QDir(dir_.path()).canonicalPath();
-    }
-    QString percorso(const QString& nome) const { return dir_.filePath(nome); }
-
-private:
-    QTemporaryDir dir_;
-    QString precedente_;
-};
-
-// A tmpfs mounted on a folder for one test: read-only or tiny, to make writes fail even
-// for root, which permission bits do not stop.
-class Tmpfs {
-public:
-    static bool possibile() { return geteuid() == 0; }
-
-    explicit Tmpfs(const QString& cartella, const QString& dimensione)
-        : cartella_(cartella),
-          montato_(QDir().mkpath(cartella) &&
-                   QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=" + dimensione, "tmpfs",
-                                               cartella}) == 0) {}
-    ~Tmpfs() {
-        if (montato_) {
-            QProcess::execute("umount", {cartella_});
-        }
-    }
-    Tmpfs(const Tmpfs&) = delete;
-    Tmpfs& operator=(const Tmpfs&) = delete;
-
-    bool montato() const { return montato_; }
-    bool rendiSolaLettura() {
-        return montato_ && QProcess::execute("mount", {"-o", "remount,ro", cartella_}) == 0;
-    }
-
-private:
-    QString cartella_;
-    bool montato_;
-};
 
 } // namespace zolbrena::prova
