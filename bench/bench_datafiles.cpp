@@ -1,30 +1,13 @@
+#include "bench_cartella.h"
 #include "datafiles.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace zolbrena;
+using zolbrena::bench::CartellaDiLavoro;
 
 namespace {
-
-// Runs in a fresh folder under the working directory, so the figures are those of the
-// disk the user works on (QSaveFile syncs the data before replacing the file).
-class CartellaDiLavoro {
-public:
-    CartellaDiLavoro()
-        : cartella_(QDir::current().filePath("bench-datafiles-XXXXXX")),
-          precedente_(QDir::currentPath()) {
-        QDir::setCurrent(cartella_.path());
-    }
-    ~CartellaDiLavoro() { QDir::setCurrent(precedente_); }
-    CartellaDiLavoro(const CartellaDiLavoro&) = delete;
-    CartellaDiLavoro& operator=(const CartellaDiLavoro&) = delete;
-
-private:
-    QTemporaryDir cartella_;
-    QString precedente_;
-};
 
 const DatiFondazione fondazione{2, 3, 1};
 const DatiCarichi carichi{0.1, 0.2, 2000, 20000, 0.05, 0.02f};

@@ -1,3 +1,4 @@
+#include "bench_cartella.h"
 #include "calcolo.h"
 #include "schedulatore.h"
 #include "stamfile.h"
@@ -6,30 +7,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace zolbrena;
+using zolbrena::bench::CartellaDiLavoro;
 
 namespace {
-
-// Runs in a fresh folder under the working directory, so the figures are those of the
-// disk the user works on.
-class CartellaDiLavoro {
-public:
-    CartellaDiLavoro()
-        : cartella_(QDir::current().filePath("bench-report-XXXXXX")),
-          precedente_(QDir::currentPath()) {
-        QDir::setCurrent(cartella_.path());
-    }
-    ~CartellaDiLavoro() { QDir::setCurrent(precedente_); }
-    CartellaDiLavoro(const CartellaDiLavoro&) = delete;
-    CartellaDiLavoro& operator=(const CartellaDiLavoro&) = delete;
-
-private:
-    QTemporaryDir cartella_;
-    QString precedente_;
-};
 
 // The loaded worked example: 133 lines.
 StatoCalcolo statoCalcolato() {
