@@ -6,8 +6,8 @@
 //       --benchmark_repetitions=10 --benchmark_enable_random_interleaving=true
 //       --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
@@ -26,10 +26,11 @@ struct Avvio {
     std::string errore;
 };
 
+// The monotonic clock, which the measuring plugin reads too, in the started process.
 long long adessoNs() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 std::vector<std::string> ambiente() {

@@ -6,9 +6,9 @@
 #include <QEvent>
 #include <QGenericPlugin>
 #include <QWindow>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -28,10 +28,10 @@ public:
 
 private:
     void riporta() {
-        timespec adesso{};
-        clock_gettime(CLOCK_MONOTONIC, &adesso);
-        std::printf("%lld\n",
-                    static_cast<long long>(adesso.tv_sec) * 1000000000LL + adesso.tv_nsec);
+        // steady_clock is the monotonic clock, shared with the benchmark's process.
+        const auto adesso = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            std::chrono::steady_clock::now().time_since_epoch());
+        std::printf("%lld\n", static_cast<long long>(adesso.count()));
         std::fflush(stdout);
         std::_Exit(0);
     }
