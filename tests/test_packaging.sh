@@ -105,6 +105,8 @@ for libreria in $qt; do
     grep -q "\b$pacchetto\b" <<<"$dipendenze" ||
         errore "the package does not depend on $pacchetto ($libreria): $dipendenze"
 done
+# The windows' font is a dependency too.
+grep -q '\bfonts-liberation2\b' <<<"$dipendenze" || errore "the package does not depend on its font"
 [[ $(dpkg-deb -f "$deb" Package) == zolbrena ]] || errore "the package is not named zolbrena"
 [[ $(dpkg-deb -f "$deb" Maintainer) == "Zolbrena developers" ]] || errore "wrong maintainer"
 echo "PASS: $(basename "$deb"), Depends: $dipendenze"
