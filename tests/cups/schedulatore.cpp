@@ -46,7 +46,13 @@ bool SchedulatoreCups::scriviConfigurazione() {
                                          "<Location />\n"
                                          "  Order allow,deny\n"
                                          "  Allow all\n"
-                                         "</Location>\n")
+                                         "</Location>\n"
+                                         // Administration by the test's own user, root or not.
+                                         "<Policy default>\n"
+                                         "  <Limit All>\n"
+                                         "    Order deny,allow\n"
+                                         "  </Limit>\n"
+                                         "</Policy>\n")
                               .arg(percorso("cups.sock"));
     const QString file = QStringLiteral("ServerRoot %1\n"
                                         "RequestRoot %2\n"
