@@ -29,8 +29,9 @@ for file in share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
 done
 for lato in 16 24 32 48 64 128 256; do
     icona=$prefisso/share/icons/hicolor/${lato}x$lato/apps/$id.png
-    file -b "$icona" | grep -q "PNG image data, $lato x $lato," ||
-        errore "$icona is not a $lato x $lato PNG"
+    # Captured first: grep -q may close the pipe early, which pipefail would count as a failure.
+    tipo=$(file -b "$icona")
+    [[ $tipo == "PNG image data, $lato x $lato,"* ]] || errore "$icona is not a $lato x $lato PNG"
 done
 
 desktop-file-validate "$prefisso/share/applications/$id.desktop"
