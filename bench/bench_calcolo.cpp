@@ -55,25 +55,15 @@ void BM_legginum(benchmark::State& state) {
 }
 BENCHMARK(BM_legginum);
 
-void BM_testonum(benchmark::State& state) {
-    double v = 76463.8712345;
+template <typename T> void BM_testonum(benchmark::State& state, T v) {
     conAllocazioni(state, [&] {
         benchmark::DoNotOptimize(v);
         auto t = testonum(v);
         benchmark::DoNotOptimize(t);
     });
 }
-BENCHMARK(BM_testonum);
-
-void BM_testonumSingolo(benchmark::State& state) {
-    float v = 0.0123f;
-    conAllocazioni(state, [&] {
-        benchmark::DoNotOptimize(v);
-        auto t = testonum(v);
-        benchmark::DoNotOptimize(t);
-    });
-}
-BENCHMARK(BM_testonumSingolo);
+BENCHMARK_CAPTURE(BM_testonum, doppio, 76463.8712345);
+BENCHMARK_CAPTURE(BM_testonum, singolo, 0.0123f);
 
 void BM_formatta(benchmark::State& state) {
     double v = 80925.5131;
