@@ -54,6 +54,9 @@ struct LetturaDati {
     QStringList problemi; // one Italian sentence for each file in `mancanti`
 
     bool completa() const { return mancanti.isEmpty(); }
+    // Reading stops at the first file that could not be read: only the files before it
+    // were read (FileDati is in reading order).
+    bool letto(FileDati file) const { return completa() || file < mancanti.front(); }
 };
 
 LetturaDati leggiDati();

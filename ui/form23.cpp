@@ -70,18 +70,13 @@ constexpr std::array<FileDati, 12> fileDelTesto{
     FileDati::Terreno,    FileDati::Terreno,    FileDati::Carichi,    FileDati::Carichi,
     FileDati::Carichi,    FileDati::Carichi,    FileDati::Carichi,    FileDati::Carichi};
 
-// Reading stops at the first file that could not be read: only the files before it count.
-bool letto(const LetturaDati& lettura, FileDati file) {
-    return lettura.completa() || file < lettura.mancanti.front();
-}
-
 void riempiStato(StatoCalcolo& stato, const LetturaDati& lettura) {
-    if (letto(lettura, FileDati::Fondazione)) {
+    if (lettura.letto(FileDati::Fondazione)) {
         stato.B = lettura.fondazione.B;
         stato.L = lettura.fondazione.L;
         stato.D = lettura.fondazione.D;
     }
-    if (letto(lettura, FileDati::Carichi)) {
+    if (lettura.letto(FileDati::Carichi)) {
         stato.eB = lettura.carichi.eB;
         stato.eL = lettura.carichi.eL;
         stato.Qh = lettura.carichi.Qh;
@@ -89,7 +84,7 @@ void riempiStato(StatoCalcolo& stato, const LetturaDati& lettura) {
         stato.alpha = lettura.carichi.alpha;
         stato.omega = lettura.carichi.omega;
     }
-    if (letto(lettura, FileDati::Terreno)) {
+    if (lettura.letto(FileDati::Terreno)) {
         stato.gamma = lettura.terreno.gamma;
         stato.phi = lettura.terreno.phi;
         stato.c = lettura.terreno.c;
@@ -131,7 +126,7 @@ void Form23::carica() {
     const LetturaDati lettura = leggiDati();
     riempiStato(stato_, lettura);
     for (std::size_t i = 0; i < fileDelTesto.size(); ++i) {
-        if (letto(lettura, fileDelTesto[i])) {
+        if (lettura.letto(fileDelTesto[i])) {
             casella(static_cast<int>(i) + 1)->setText(lettura.testi[i]);
         }
     }
