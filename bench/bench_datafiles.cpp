@@ -19,7 +19,7 @@ void BM_scriviCarichi(benchmark::State& state) {
     for (auto _ : state) {
         const EsitoScrittura esito = scriviCarichi(carichi);
         if (!esito.riuscita()) {
-            state.SkipWithError(qPrintable(esito.errore));
+            state.SkipWithError(qPrintable(esito.sistema));
             break;
         }
     }

@@ -3,6 +3,7 @@
 #include "schedulatore.h"
 #include "stamfile.h"
 #include "stampaf.h"
+#include "frasi.h"
 #include "stampante.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ void BM_stamfile(benchmark::State& state) {
     for (auto _ : state) {
         const EsitoScrittura esito = stamfile(stato, '.');
         if (!esito.riuscita()) {
-            state.SkipWithError(qPrintable(esito.errore));
+            state.SkipWithError(qPrintable(esito.sistema));
             break;
         }
     }
@@ -53,7 +54,7 @@ void BM_STAMPAF(benchmark::State& state) {
         StampanteQt stampante;
         const RisultatoStampa esito = STAMPAF(stato, stampante, '.');
         if (esito.esito != EsitoStampa::stampato) {
-            state.SkipWithError(qPrintable(esito.messaggio));
+            state.SkipWithError(qPrintable(fraseStampa(esito)));
             break;
         }
     }

@@ -31,19 +31,6 @@ constexpr std::array<Riga, 6> righeCarichi{{{Modo::Testo, 6},
 constexpr std::array<Riga, 3> righeTerreno{
     {{Modo::Numero, 3}, {Modo::Numero, 4}, {Modo::Numero, 5}}};
 
-// The menu item whose dialog writes the file, so a message can say how to mend it.
-QString voceMenu(FileDati file) {
-    switch (file) {
-    case FileDati::Fondazione:
-        return QStringLiteral("Geometria fondazioni");
-    case FileDati::Carichi:
-        return QStringLiteral("Carichi agenti");
-    case FileDati::Terreno:
-        return QStringLiteral("Caratteristiche terreno");
-    }
-    return {};
-}
-
 std::span<const Riga> righe(FileDati file) {
     switch (file) {
     case FileDati::Fondazione:
@@ -56,38 +43,25 @@ std::span<const Riga> righe(FileDati file) {
     return {};
 }
 
-QString virgolette(FileDati file) {
-    return u'"' + nomeFileDati(file) + u'"';
-}
-
 EsitoScrittura scrivi(FileDati file, std::initializer_list<std::string> testi) {
     QByteArray contenuto;
     for (const std::string& testo : testi) {
         contenuto.append(testo.data(), static_cast<qsizetype>(testo.size()));
         contenuto.append("\r\n");
     }
-    const QString motivo = salvaIntero(nomeFileDati(file), contenuto);
-    if (motivo.isEmpty()) {
-        return {};
-    }
-    return {QStringLiteral("Il file %1 non è stato salvato: %2. I dati salvati in "
-                           "precedenza sono rimasti invariati.")
-                .arg(virgolette(file), motivo)};
+    return salvaIntero(nomeFileDati(file), contenuto);
 }
 
-// The first `quante` lines of a file, each without its CR LF or bare LF; a last line
-// without its line end counts as a line. Nothing after them is read, so a file that goes
-// on for gigabytes costs no more than its record.
-std::vector<QByteArray> primeRighe(QFile& dati, std::size_t quante) {
-    std::vector<QByteArray> risultato;
-    while (risultato.size() < quante && !dati.atEnd()) {
-        QByteArray riga = dati.readLine();
-        if (riga.isEmpty()) { // every line has at least its line end: a read failed
-            break;
-        }
-        if (riga.endsWith('\n')) {
-            riga.chop(1);
-        }
+// The first `quante` lines of `contenuto`, each without its CR LF or bare LF; a last line
+// without its line end counts as a line.
+std::vector<QByteArrayView> primeRighe(QByteArrayView contenuto, std::size_t quante) {
+    std::vector<QByteArrayView> risultato;
+    qsizetype inizio = 0;
+    while (risultato.size() < quante && inizio < contenuto.size()) {
+        const qsizetype fine = contenuto.indexOf('\n', inizio);
+        QByteArrayView riga =
+            contenuto.sliced(inizio, (fine < 0 ? contenuto.size() : fine) - inizio);
+        inizio = fine < 0 ? contenuto.size() : fine + 1;
         if (riga.endsWith('\r')) {
             riga.chop(1);
         }
@@ -96,47 +70,50 @@ std::vector<QByteArray> primeRighe(QFile& dati, std::size_t quante) {
     return risultato;
 }
 
-double numeroDellaRiga(const QByteArray& riga) {
-    const std::string_view testo(riga.constData(), static_cast<std::size_t>(riga.size()));
+// The bytes of the file's first `righe` lines, or all of a shorter file: nothing after
+// them is read, so a file that goes on for gigabytes costs no more than its record.
+std::optional<QByteArray> inizioFile(QFile& dati, qsizetype righe) {
+    constexpr qint64 pezzo = qint64{64} * 1024;
+    QByteArray letti;
+    qsizetype trovate = 0;
+    while (trovate < righe && !dati.atEnd()) {
+        const QByteArray nuovi = dati.read(pezzo);
+        if (nuovi.isEmpty()) {
+            if (dati.error() != QFileDevice::NoError) {
+                return std::nullopt;
+            }
+            break;
+        }
+        trovate += nuovi.count('\n');
+        letti += nuovi;
+    }
+    return letti;
+}
+
+std::string_view vista(QByteArrayView riga) {
+    return {riga.data(), static_cast<std::size_t>(riga.size())};
+}
+
+double numeroDellaRiga(QByteArrayView riga) {
+    const std::string_view testo = vista(riga);
     return legginum(testo.substr(0, testo.find(',')));
 }
 
-QString nonEsiste(FileDati file) {
-    return QStringLiteral("Il file %1 non esiste: inserire i dati con \"%2\" e confermarli "
-                          "con \"O K\".")
-        .arg(virgolette(file), voceMenu(file));
-}
-
-// Reads one file into `valori` and the window's texts; an empty result sentence means
-// the file was read.
-QString leggiFile(FileDati file, std::vector<double>& valori, LetturaDati& lettura) {
-    QFile dati(nomeFileDati(file));
-    if (!dati.exists()) {
-        return nonEsiste(file);
-    }
-    if (!dati.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("Il file %1 non si può leggere (%2).")
-            .arg(virgolette(file), dati.errorString());
-    }
+// Reads one record into `valori` and the window's texts.
+std::optional<ProblemaDati> leggiRecord(FileDati file, QByteArrayView contenuto,
+                                        std::vector<double>& valori, LetturaDati& lettura) {
     const std::span<const Riga> formato = righe(file);
-    const std::vector<QByteArray> linee = primeRighe(dati, formato.size());
-    dati.close();
+    const std::vector<QByteArrayView> linee = primeRighe(contenuto, formato.size());
     if (linee.size() < formato.size()) {
-        return QStringLiteral("Il file %1 è incompleto (%2 %3 su %4): confermare di nuovo i "
-                              "dati con \"%5\".")
-            .arg(virgolette(file))
-            .arg(linee.size())
-            .arg(linee.size() == 1 ? QStringLiteral("riga") : QStringLiteral("righe"))
-            .arg(formato.size())
-            .arg(voceMenu(file));
+        return ProblemaDati{file, GuastoLettura::incompleto, static_cast<qsizetype>(linee.size()),
+                            static_cast<qsizetype>(formato.size())};
     }
     for (std::size_t i = 0; i < formato.size(); ++i) {
-        const QByteArray& riga = linee[i];
+        const QByteArrayView riga = linee[i];
         QString& testo = lettura.testi[formato[i].testo];
         switch (formato[i].modo) {
         case Modo::Testo:
-            valori.push_back(legginum(
-                std::string_view(riga.constData(), static_cast<std::size_t>(riga.size()))));
+            valori.push_back(legginum(vista(riga)));
             testo = QString::fromLatin1(riga);
             break;
         case Modo::Numero:
@@ -151,7 +128,7 @@ QString leggiFile(FileDati file, std::vector<double>& valori, LetturaDati& lettu
         }
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 void assegna(FileDati file, const std::vector<double>& v, LetturaDati& lettura) {
@@ -197,22 +174,48 @@ EsitoScrittura scriviTerreno(const DatiTerreno& dati) {
     return scrivi(FileDati::Terreno, {testonum(dati.gamma), testonum(dati.phi), testonum(dati.c)});
 }
 
+std::optional<ProblemaDati> leggiContenuto(FileDati file, QByteArrayView contenuto,
+                                           LetturaDati& lettura) {
+    std::vector<double> valori;
+    std::optional<ProblemaDati> problema = leggiRecord(file, contenuto, valori, lettura);
+    if (!problema) {
+        assegna(file, valori, lettura);
+    }
+    return problema;
+}
+
+namespace {
+
+std::optional<ProblemaDati> leggiFile(FileDati file, LetturaDati& lettura) {
+    QFile dati(nomeFileDati(file));
+    if (!dati.exists()) {
+        return ProblemaDati{file, GuastoLettura::mancante};
+    }
+    std::optional<QByteArray> contenuto;
+    if (dati.open(QIODevice::ReadOnly)) {
+        contenuto = inizioFile(dati, static_cast<qsizetype>(righe(file).size()));
+    }
+    if (!contenuto) {
+        ProblemaDati problema{file, GuastoLettura::illeggibile};
+        problema.sistema = dati.errorString();
+        return problema;
+    }
+    dati.close();
+    return leggiContenuto(file, *contenuto, lettura);
+}
+
+} // namespace
+
 LetturaDati leggiDati() {
     LetturaDati lettura;
     for (const FileDati file : {FileDati::Fondazione, FileDati::Carichi, FileDati::Terreno}) {
         if (lettura.completa()) {
-            std::vector<double> v;
-            const QString problema = leggiFile(file, v, lettura);
-            if (problema.isEmpty()) {
-                assegna(file, v, lettura);
-                continue;
+            if (std::optional<ProblemaDati> problema = leggiFile(file, lettura)) {
+                lettura.problemi.append(*problema);
             }
-            lettura.mancanti.append(file);
-            lettura.problemi.append(problema);
         } else if (!QFileInfo::exists(nomeFileDati(file))) {
             // Nothing more is read, but the user learns at once what else is missing.
-            lettura.mancanti.append(file);
-            lettura.problemi.append(nonEsiste(file));
+            lettura.problemi.append({file, GuastoLettura::mancante});
         }
     }
     return lettura;

@@ -2,9 +2,11 @@
 
 #include "salvataggio.h"
 
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <array>
+#include <optional>
 
 // The three data files that carry the user's data from the dialogs to the calculation
 // window: "fondaz.dat", "carichi.dat", "terreno.dat", by bare name in the working directory.
@@ -45,20 +47,40 @@ QString nomeFileDati(FileDati file);
 // each value. Reading stops at the first file that is missing, short or unreadable;
 // `mancanti` lists that file and every later one that does not exist, in reading order.
 // Values not read stay 0 and their texts null.
+enum class GuastoLettura {
+    mancante,    // no such file
+    illeggibile, // it exists but cannot be opened
+    incompleto,  // fewer lines than its record has
+};
+
+struct ProblemaDati {
+    FileDati file;
+    GuastoLettura guasto;
+    qsizetype righe = 0;  // lines read, for an incomplete file
+    qsizetype attese = 0; // lines of the record, for an incomplete file
+    QString sistema = {}; // the system's own words, for an unreadable file
+};
+
 struct LetturaDati {
     DatiFondazione fondazione;
     DatiCarichi carichi;
     DatiTerreno terreno;
     std::array<QString, 12> testi;
-    QList<FileDati> mancanti;
-    QStringList problemi; // one Italian sentence for each file in `mancanti`
+    // The file that could not be read and every later one that does not exist, in
+    // reading order.
+    QList<ProblemaDati> problemi;
 
-    bool completa() const { return mancanti.isEmpty(); }
+    bool completa() const { return problemi.isEmpty(); }
     // Reading stops at the first file that could not be read: only the files before it
     // were read (FileDati is in reading order).
-    bool letto(FileDati file) const { return completa() || file < mancanti.front(); }
+    bool letto(FileDati file) const { return completa() || file < problemi.front().file; }
 };
 
 LetturaDati leggiDati();
+
+// The reading rules without the disk: reads the record of `file` from its bytes into
+// `lettura` (its values and texts), or says why it cannot.
+std::optional<ProblemaDati> leggiContenuto(FileDati file, QByteArrayView contenuto,
+                                           LetturaDati& lettura);
 
 } // namespace zolbrena

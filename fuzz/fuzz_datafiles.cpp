@@ -43,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const LetturaDati letti = leggiDati();
-    controlla(letti.mancanti.size() == letti.problemi.size());
+    for (qsizetype i = 1; i < letti.problemi.size(); ++i) {
+        controlla(letti.problemi[i - 1].file < letti.problemi[i].file); // in reading order
+    }
     if (!letti.completa()) {
         return 0;
     }

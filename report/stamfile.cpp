@@ -193,7 +193,9 @@ constexpr bool tabellaCompleta() {
 }
 static_assert(tabellaCompleta());
 
-QByteArray componiReport(const StatoCalcolo& stato, char separatore) {
+} // namespace
+
+QByteArray testoReport(const StatoCalcolo& stato, char separatore) {
     const bool conCarichi = stato.Qh != 0 && stato.Qv != 0;
     QByteArray testo;
     testo.reserve(8192);
@@ -215,16 +217,8 @@ QByteArray componiReport(const StatoCalcolo& stato, char separatore) {
     return testo;
 }
 
-} // namespace
-
 EsitoScrittura stamfile(const StatoCalcolo& stato, char separatore) {
-    const QString motivo =
-        salvaIntero(QString::fromLatin1(nomeReport), componiReport(stato, separatore));
-    if (motivo.isEmpty()) {
-        return {};
-    }
-    return {QStringLiteral("Impossibile scrivere il report \"%1\": %2.")
-                .arg(QString::fromLatin1(nomeReport), motivo)};
+    return salvaIntero(QString::fromLatin1(nomeReport), testoReport(stato, separatore));
 }
 
 } // namespace zolbrena

@@ -4,21 +4,17 @@
 
 #include <QFile>
 #include <QStringList>
+#include <optional>
 
 namespace zolbrena {
 
 namespace {
 
-RisultatoStampa stampaFallita(const QString& motivo) {
-    return {EsitoStampa::stampaFallita,
-            QStringLiteral("Stampa non riuscita: %1. Il report è salvato in \"%2\".")
-                .arg(motivo, QString::fromLatin1(nomeReport))};
-}
-
 // The report's lines as just written, without CR LF. Its bytes are Windows-1252, of
 // which the report uses only ASCII and F8, where Latin-1 agrees.
-bool leggiRighe(QStringList& righe, QString& errore) {
+std::optional<QStringList> leggiRighe(QString& errore) {
     QFile file(QString::fromLatin1(nomeReport));
+    QStringList righe;
     if (file.open(QIODevice::ReadOnly)) {
         while (!file.atEnd()) {
             QByteArray riga = file.readLine();
@@ -29,45 +25,46 @@ bool leggiRighe(QStringList& righe, QString& errore) {
             righe.append(QString::fromLatin1(riga));
         }
         if (file.atEnd()) {
-            return true;
+            return righe;
         }
     }
-    errore = QStringLiteral("impossibile rileggere \"%1\" (%2)")
-                 .arg(QString::fromLatin1(nomeReport), file.errorString());
-    return false;
+    errore = file.errorString();
+    return std::nullopt;
+}
+
+bool stampaRighe(StampanteRighe& stampante, const QStringList& righe) {
+    for (const QString& riga : righe) {
+        if (!stampante.stampaRiga(riga)) {
+            return false;
+        }
+    }
+    return stampante.chiudiDocumento();
 }
 
 } // namespace
 
 RisultatoStampa STAMPAF(const StatoCalcolo& stato, StampanteRighe& stampante, char separatore) {
     if (!stato.calcolato) {
-        return {EsitoStampa::nonCalcolato,
-                QStringLiteral("Il report si stampa dopo un calcolo riuscito: premere prima "
-                               "\"C A L C O L O\".")};
+        return {EsitoStampa::nonCalcolato};
     }
     const EsitoScrittura scrittura = stamfile(stato, separatore);
     if (!scrittura.riuscita()) {
-        return {EsitoStampa::reportNonScritto,
-                scrittura.errore + QStringLiteral(" Non è stato stampato nulla.")};
+        return {EsitoStampa::reportNonScritto, scrittura};
     }
-    QStringList righe;
     QString errore;
-    if (!leggiRighe(righe, errore)) {
-        return stampaFallita(errore);
+    const std::optional<QStringList> righe = leggiRighe(errore);
+    if (!righe) {
+        return {EsitoStampa::reportNonRiletto, {}, errore};
     }
     if (!stampante.iniziaDocumento()) {
-        return stampaFallita(stampante.errore());
+        return {EsitoStampa::stampaFallita, {}, stampante.errore()};
     }
-    for (const QString& riga : righe) {
-        if (!stampante.stampaRiga(riga)) {
-            return stampaFallita(stampante.errore());
-        }
+    if (!stampaRighe(stampante, *righe)) {
+        const QString motivo = stampante.errore();
+        stampante.abbandonaDocumento();
+        return {EsitoStampa::stampaFallita, {}, motivo};
     }
-    if (!stampante.chiudiDocumento()) {
-        return stampaFallita(stampante.errore());
-    }
-    return {EsitoStampa::stampato, QStringLiteral("Report \"%1\" inviato alla stampante.")
-                                       .arg(QString::fromLatin1(nomeReport))};
+    return {EsitoStampa::stampato};
 }
 
 } // namespace zolbrena

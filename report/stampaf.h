@@ -1,5 +1,6 @@
 #pragma once
 
+#include "salvataggio.h"
 #include "stato.h"
 
 #include <QString>
@@ -7,7 +8,9 @@
 namespace zolbrena {
 
 // A printer that takes whole lines of text: the report's printing goes through it, so the
-// logic can be tested without a real printer. Each step can fail; errore() then says why.
+// logic can be tested without a real printer. Each step can fail; errore() then says why,
+// in Italian. After a failure the document in progress is abandoned, and the printer can
+// start a new one.
 class StampanteRighe {
 public:
     virtual ~StampanteRighe() = default;
@@ -15,14 +18,22 @@ public:
     virtual bool iniziaDocumento() = 0;
     virtual bool stampaRiga(const QString& riga) = 0; // an empty text prints an empty line
     virtual bool chiudiDocumento() = 0;
+    virtual void abbandonaDocumento() = 0; // drops what was started, sends nothing
     virtual QString errore() const = 0;
 };
 
-enum class EsitoStampa { nonCalcolato, reportNonScritto, stampaFallita, stampato };
+enum class EsitoStampa {
+    nonCalcolato,
+    reportNonScritto,
+    reportNonRiletto,
+    stampaFallita,
+    stampato
+};
 
 struct RisultatoStampa {
     EsitoStampa esito;
-    QString messaggio; // Italian, for the user
+    EsitoScrittura scrittura = {}; // the report's write, when it failed
+    QString motivo = {};           // the system's words (report not read back) or the printer's errore()
 };
 
 // Writes the report of a completed calculation, reads it back and prints it line by line

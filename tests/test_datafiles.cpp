@@ -90,10 +90,19 @@ QStringList testi(const LetturaDati& l) {
     return QStringList(l.testi.begin(), l.testi.end());
 }
 
-QStringList nomi(const QList<FileDati>& file) {
+// The files that could not be read, and how.
+QStringList nomi(const LetturaDati& lettura) {
     QStringList risultato;
-    for (const FileDati f : file) {
-        risultato << nomeFileDati(f);
+    for (const ProblemaDati& p : lettura.problemi) {
+        risultato << nomeFileDati(p.file);
+    }
+    return risultato;
+}
+
+QList<GuastoLettura> guasti(const LetturaDati& lettura) {
+    QList<GuastoLettura> risultato;
+    for (const ProblemaDati& p : lettura.problemi) {
+        risultato << p.guasto;
     }
     return risultato;
 }
@@ -193,7 +202,7 @@ void TestDatafiles::contenutoScritto() {
     QFETCH(QStringList, box);
     QFETCH(QByteArray, byte);
     const EsitoScrittura esito = scriviTesti(file, box);
-    QVERIFY2(esito.riuscita(), qPrintable(esito.errore));
+    QVERIFY2(esito.riuscita(), qPrintable(esito.sistema));
     QCOMPARE(contenuto(nomeFileDati(file)), byte);
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden),
              QStringList{nomeFileDati(file)});
@@ -436,39 +445,42 @@ void TestDatafiles::mancantiOIncompleti_data() {
     QTest::addColumn<QByteArray>("carichi");
     QTest::addColumn<QByteArray>("terreno");
     QTest::addColumn<QStringList>("mancanti");
-    QTest::addColumn<QStringList>("motivi");
+    QTest::addColumn<QList<GuastoLettura>>("motivi");
     QTest::addColumn<int>("letti"); // how many files, in reading order, were read
 
     const QByteArray fondaz("2\r\n3\r\n1\r\n");
     const QByteArray carichi("0.1\r\n0.2\r\n2000\r\n20000\r\n0.05\r\n0.02\r\n");
     const QByteArray terreno("1800\r\n30\r\n500\r\n");
-    const QString esiste = QStringLiteral("non esiste");
-    const QString corto = QStringLiteral("è incompleto");
+    const GuastoLettura esiste = GuastoLettura::mancante;
+    const GuastoLettura corto = GuastoLettura::incompleto;
 
     QTest::newRow("first use: no file") << nonEsiste << nonEsiste << nonEsiste
                                         << QStringList{"fondaz.dat", "carichi.dat", "terreno.dat"}
-                                        << QStringList{esiste, esiste, esiste} << 0;
+                                        << QList<GuastoLettura>{esiste, esiste, esiste} << 0;
     QTest::newRow("only fondaz.dat")
         << fondaz << nonEsiste << nonEsiste << QStringList{"carichi.dat", "terreno.dat"}
-        << QStringList{esiste, esiste} << 1;
+        << QList<GuastoLettura>{esiste, esiste} << 1;
     QTest::newRow("carichi.dat missing, terreno.dat not read")
-        << fondaz << nonEsiste << terreno << QStringList{"carichi.dat"} << QStringList{esiste} << 1;
+        << fondaz << nonEsiste << terreno << QStringList{"carichi.dat"}
+        << QList<GuastoLettura>{esiste} << 1;
     QTest::newRow("terreno.dat missing")
-        << fondaz << carichi << nonEsiste << QStringList{"terreno.dat"} << QStringList{esiste} << 2;
-    QTest::newRow("fondaz.dat empty") << QByteArray("") << carichi << terreno
-                                      << QStringList{"fondaz.dat"} << QStringList{corto} << 0;
+        << fondaz << carichi << nonEsiste << QStringList{"terreno.dat"}
+        << QList<GuastoLettura>{esiste} << 2;
+    QTest::newRow("fondaz.dat empty")
+        << QByteArray("") << carichi << terreno << QStringList{"fondaz.dat"}
+        << QList<GuastoLettura>{corto} << 0;
     QTest::newRow("fondaz.dat short, carichi.dat missing")
         << QByteArray("2\r\n3\r\n") << nonEsiste << terreno
-        << QStringList{"fondaz.dat", "carichi.dat"} << QStringList{corto, esiste} << 0;
+        << QStringList{"fondaz.dat", "carichi.dat"} << QList<GuastoLettura>{corto, esiste} << 0;
     QTest::newRow("carichi.dat one line short, without its line end")
         << fondaz << QByteArray("0.1\r\n0.2\r\n2000\r\n20000\r\n0.05") << terreno
-        << QStringList{"carichi.dat"} << QStringList{corto} << 1;
+        << QStringList{"carichi.dat"} << QList<GuastoLettura>{corto} << 1;
     QTest::newRow("terreno.dat short, LF only")
         << fondaz << carichi << QByteArray("1800\n30\n") << QStringList{"terreno.dat"}
-        << QStringList{corto} << 2;
+        << QList<GuastoLettura>{corto} << 2;
     QTest::newRow("a CR alone does not end a line")
         << fondaz << carichi << QByteArray("1800\r30\r500\r") << QStringList{"terreno.dat"}
-        << QStringList{corto} << 2;
+        << QList<GuastoLettura>{corto} << 2;
 }
 
 void TestDatafiles::mancantiOIncompleti() {
@@ -476,20 +488,14 @@ void TestDatafiles::mancantiOIncompleti() {
     QFETCH(QByteArray, carichi);
     QFETCH(QByteArray, terreno);
     QFETCH(QStringList, mancanti);
-    QFETCH(QStringList, motivi);
+    QFETCH(QList<GuastoLettura>, motivi);
     QFETCH(int, letti);
     mettiTutti(fondaz, carichi, terreno);
 
     const LetturaDati lettura = leggiDati();
     QVERIFY(!lettura.completa());
-    QCOMPARE(nomi(lettura.mancanti), mancanti);
-    QCOMPARE(lettura.problemi.size(), mancanti.size());
-    for (qsizetype i = 0; i < mancanti.size(); ++i) {
-        const QString& frase = lettura.problemi[i];
-        QVERIFY2(frase.startsWith("Il file \"" + mancanti[i] + "\" " + motivi[i]),
-                 qPrintable(frase));
-        QVERIFY2(frase.endsWith('.'), qPrintable(frase));
-    }
+    QCOMPARE(nomi(lettura), mancanti);
+    QCOMPARE(guasti(lettura), motivi);
 
     // Files read before the failing one are complete; nothing after it is invented.
     const QList<double> tuttiLetti{2,   3,   1,    1800,  30,   500,
@@ -515,11 +521,9 @@ void TestDatafiles::fileIlleggibile() {
     QVERIFY(QDir().mkdir("fondaz.dat"));
     metti("terreno.dat", "1800\r\n30\r\n500\r\n");
     const LetturaDati lettura = leggiDati();
-    QCOMPARE(nomi(lettura.mancanti), (QStringList{"fondaz.dat", "carichi.dat"}));
-    QVERIFY2(lettura.problemi.value(0).startsWith("Il file \"fondaz.dat\" non si può leggere ("),
-             qPrintable(lettura.problemi.value(0)));
-    QVERIFY2(lettura.problemi.value(1).startsWith("Il file \"carichi.dat\" non esiste"),
-             qPrintable(lettura.problemi.value(1)));
+    QCOMPARE(nomi(lettura), (QStringList{"fondaz.dat", "carichi.dat"}));
+    QCOMPARE(guasti(lettura), (QList{GuastoLettura::illeggibile, GuastoLettura::mancante}));
+    QVERIFY(!lettura.problemi.front().sistema.isEmpty());
     QVERIFY(lettura.terreno.gamma == 0.0);
     QVERIFY(lettura.testi[3].isNull());
 }
@@ -542,13 +546,9 @@ void TestDatafiles::scritturaFallitaSolaLettura() {
     QVERIFY(tmpfs_->rendiSolaLettura());
 
     const EsitoScrittura esito = scriviTesti(file, QStringList(6, "7"));
-    QVERIFY(!esito.riuscita());
-    QVERIFY2(esito.errore.startsWith("Il file \"" + nome +
-                                     "\" non è stato salvato: non si può creare un file nella "
-                                     "cartella di lavoro ("),
-             qPrintable(esito.errore));
-    QVERIFY2(esito.errore.endsWith("I dati salvati in precedenza sono rimasti invariati."),
-             qPrintable(esito.errore));
+    QCOMPARE(esito.file, nome);
+    QCOMPARE(esito.fase, FaseScrittura::creazione);
+    QVERIFY(!esito.sistema.isEmpty());
     QCOMPARE(contenuto(nome), prima);
     for (const FileDati altro : {FileDati::Fondazione, FileDati::Carichi, FileDati::Terreno}) {
         if (altro != file) {
@@ -575,13 +575,9 @@ void TestDatafiles::scritturaFallitaDiscoPieno() {
     QVERIFY(tmpfs_->riempi());
 
     const EsitoScrittura esito = scriviTesti(file, QStringList(6, "123456.789"));
-    QVERIFY(!esito.riuscita());
-    QVERIFY2(
-        esito.errore.startsWith("Il file \"" + nome +
-                                "\" non è stato salvato: la scrittura non è stata completata ("),
-        qPrintable(esito.errore));
-    QVERIFY2(esito.errore.endsWith("I dati salvati in precedenza sono rimasti invariati."),
-             qPrintable(esito.errore));
+    QCOMPARE(esito.file, nome);
+    QCOMPARE(esito.fase, FaseScrittura::scrittura);
+    QVERIFY(!esito.sistema.isEmpty());
     QCOMPARE(contenuto(nome), prima);
     QStringList attesi{nome, Tmpfs::nomeRiempimento()};
     attesi.sort();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 #include <optional>
 
 using namespace zolbrena;
@@ -25,6 +26,8 @@ private slots:
     void fineEsceDalCicloDegliEventi();
     void cornice();
     void menuDati();
+    void possiedeLeAltreFinestre();
+    void impostazioniDellApplicazione();
 
 private:
     void apriTutte(Form1& f);
@@ -206,5 +209,45 @@ void TestForm1::menuDati() {
     QCOMPARE(nomi, (QStringList{"mnugeometria", QString::fromUtf8("mnucarichiù"), "mnuterreno"}));
 }
 
-QTEST_MAIN(TestForm1)
+// The other windows belong to the main window, for the window manager and for Qt: they
+// are windows of their own that go with it.
+void TestForm1::possiedeLeAltreFinestre() {
+    QVERIFY(copiaDati("esempio"));
+    QPointer<QWidget> figlia;
+    {
+        Form1 f;
+        f.show();
+        apriTutte(f);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{f.form2(), f.form3(), f.form4(), f.form23()}) {
+            QCOMPARE(w->parentWidget(), &f);
+            QVERIFY(w->isWindow());
+            QCOMPARE(w->windowHandle()->transientParent(), f.windowHandle());
+        }
+        figlia = f.form23();
+    }
+    QVERIFY(figlia.isNull()); // deleted with the main window
+}
+
+// Building the windows changes no application-wide setting: impostaApplicazione, which
+// main() calls, makes them.
+void TestForm1::impostazioniDellApplicazione() {
+    const QStringList sostituti = QFont::substitutes(QStringLiteral("MS Sans Serif"));
+    QVERIFY2(sostituti.contains(QStringLiteral("liberation sans")),
+             qPrintable(sostituti.join(u',')));
+    QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    {
+        Form1 f;
+        f.show();
+        QVERIFY(scegli(&f, "mnugeometria"));
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    }
+    QCOMPARE(QFont::substitutes(QStringLiteral("MS Sans Serif")), sostituti);
+    impostaApplicazione();
+    QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+    QCOMPARE(QFont::substitutes(QStringLiteral("MS Sans Serif")), sostituti);
+}
+
+ZOLBRENA_TEST_MAIN(TestForm1)
 #include "test_form1.moc"

@@ -125,7 +125,12 @@ void TestForm23::datiMancanti() {
     QVERIFY(copiaDati("esempio", presenti));
 
     Form23 f;
+    // Said once the window is on screen, over it.
+    QVERIFY(registro_->messaggi().isEmpty());
+    f.show();
+    eseguiChiamateInCoda();
     QCOMPARE(registro_->messaggi().size(), 1);
+    QCOMPARE(registro_->finestre(), QStringList{"Form23"});
     const QString m = registro_->messaggi().first();
     QVERIFY2(m.contains("menu \"Dati\""), qPrintable(m));
     for (const QString& parola : nominati) {
@@ -242,5 +247,5 @@ void TestForm23::chiusuraDallaCornice() {
     QVERIFY(f.isNull());
 }
 
-QTEST_MAIN(TestForm23)
+ZOLBRENA_TEST_MAIN(TestForm23)
 #include "test_form23.moc"

@@ -277,5 +277,5 @@ void TestFormDati::chiusuraDallaCornice() {
     QVERIFY(!QFile::exists("carichi.dat"));
 }
 
-QTEST_MAIN(TestFormDati)
+ZOLBRENA_TEST_MAIN(TestFormDati)
 #include "test_form_dati.moc"

@@ -24,9 +24,9 @@ std::function<void()> dopoLaConsegna;
 
 } // namespace
 
-// Qt's CUPS plugin sends every document through cupsPrintFile. This executable exports its
-// own definition, which the plugin's reference binds to before libcups's, so a test can
-// stop the scheduler at that very moment of a print.
+// The printer sends every document through cupsPrintFile. This executable exports its own
+// definition, which is found before libcups's, so a test can stop the scheduler at that
+// very moment of a print.
 extern "C" int cupsPrintFile(const char* name, const char* filename, const char* title,
                              int num_options, cups_option_t* options) {
     // libcups itself, as loaded by the plugin: its symbol, not this one.
@@ -328,5 +328,5 @@ void TestGuastiAmbiente::stampanteGuasta() {
     QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
 }
 
-QTEST_MAIN(TestGuastiAmbiente)
+ZOLBRENA_TEST_MAIN(TestGuastiAmbiente)
 #include "test_guasti_ambiente.moc"

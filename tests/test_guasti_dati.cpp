@@ -284,5 +284,5 @@ void TestGuastiDati::righeOltreIlRecord() {
     QCOMPARE(testo(f, "Text15"), pressioneEsempio);
 }
 
-QTEST_MAIN(TestGuastiDati)
+ZOLBRENA_TEST_MAIN(TestGuastiDati)
 #include "test_guasti_dati.moc"

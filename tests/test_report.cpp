@@ -157,9 +157,8 @@ void TestReport::cartellaDiSolaLettura() {
 
     const EsitoScrittura esito = stamfile(statoEsempio(false), '.');
     QDir::setCurrent(cartella->percorso("."));
-    QVERIFY(!esito.riuscita());
-    QVERIFY2(esito.errore.contains("\"zolbren.lst\""), qPrintable(esito.errore));
-    QVERIFY2(esito.errore.startsWith("Impossibile scrivere"), qPrintable(esito.errore));
+    QCOMPARE(esito.file, QStringLiteral("zolbren.lst"));
+    QCOMPARE(esito.fase, FaseScrittura::creazione);
     QCOMPARE(contenuto(cartella->percorso("ro/zolbren.lst")), precedente);
 }
 
@@ -177,8 +176,8 @@ void TestReport::discoPieno() {
     const EsitoScrittura esito = stamfile(statoEsempio(true), '.');
     const QStringList rimasti = QDir().entryList(QDir::Files | QDir::Hidden);
     QDir::setCurrent(cartella->percorso("."));
-    QVERIFY(!esito.riuscita());
-    QVERIFY2(esito.errore.contains("\"zolbren.lst\""), qPrintable(esito.errore));
+    QCOMPARE(esito.file, QStringLiteral("zolbren.lst"));
+    QCOMPARE(esito.fase, FaseScrittura::scrittura);
     QCOMPARE(contenuto(cartella->percorso("pieno/zolbren.lst")), precedente);
     QCOMPARE(rimasti, QStringList{nomeReport});
 }

@@ -1,8 +1,11 @@
+#include "frasi.h"
 #include "stamfile.h"
 #include "stampaf.h"
 #include "stampante.h"
 #include "test_stampa_comune.h"
 
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -23,6 +26,8 @@ private slots:
     void unLavoroPerPressione();
     void codaCheRifiuta();
     void schedulatoreFermo();
+    void schedulatoreSospeso();
+    void nuovoDocumentoDopoUnGuasto();
 
 private:
     QTemporaryDir cartellaCups;
@@ -60,7 +65,7 @@ void TestStampa::stampaIlReport() {
     const qsizetype prima = cups->lavori().size();
     StampanteQt stampante;
     const RisultatoStampa r = STAMPAF(statoEsempio(conCarichi), stampante, '.');
-    QVERIFY2(r.esito == EsitoStampa::stampato, qPrintable(r.messaggio));
+    QVERIFY2(r.esito == EsitoStampa::stampato, qPrintable(fraseStampa(r)));
     const QStringList lavori = cups->lavori();
     QCOMPARE(lavori.size(), prima + 1);
     const QByteArray report = contenuto(nomeReport);
@@ -96,11 +101,13 @@ void TestStampa::codaCheRifiuta() {
     QVERIFY2(cups->comando(QStringLiteral("cupsaccept"), {SchedulatoreCups::coda}),
              qPrintable(cups->errore()));
     QCOMPARE(r.esito, EsitoStampa::stampaFallita);
-    QVERIFY2(r.messaggio.startsWith("Stampa non riuscita: il servizio di stampa ha rifiutato"),
-             qPrintable(r.messaggio));
-    QVERIFY2(r.messaggio.endsWith("Il report è salvato in \"zolbren.lst\"."),
-             qPrintable(r.messaggio));
-    QCOMPARE(cups->lavori().size(), prima);
+    const QString frase = fraseStampa(r);
+    QVERIFY2(frase.startsWith("Stampa non riuscita: il servizio di stampa ha rifiutato"),
+             qPrintable(frase));
+    QVERIFY2(frase.endsWith("Il report è salvato in \"zolbren.lst\"."), qPrintable(frase));
+    // The same printer prints once the queue accepts jobs again.
+    QCOMPARE(STAMPAF(statoEsempio(false), stampante, '.').esito, EsitoStampa::stampato);
+    QCOMPARE(cups->lavori().size(), prima + 1);
     QCOMPARE(contenuto(nomeReport), reportDoro(false));
 }
 
@@ -110,10 +117,52 @@ void TestStampa::schedulatoreFermo() {
     const RisultatoStampa r = STAMPAF(statoEsempio(true), stampante, '.');
     const bool riavviato = cups->avvia();
     QCOMPARE(r.esito, EsitoStampa::stampaFallita);
-    QCOMPARE(r.messaggio, QStringLiteral("Stampa non riuscita: nessuna stampante predefinita. "
-                                         "Il report è salvato in \"zolbren.lst\"."));
+    QCOMPARE(fraseStampa(r), QStringLiteral("Stampa non riuscita: nessuna stampante predefinita. "
+                                            "Il report è salvato in \"zolbren.lst\"."));
     QCOMPARE(contenuto(nomeReport), reportDoro(true));
     QVERIFY2(riavviato, qPrintable(cups->errore()));
+}
+
+// A scheduler that hangs: the press fails after a short wait instead of freezing the
+// window for a minute, the report stays on disk, and nothing reaches the queue.
+void TestStampa::schedulatoreSospeso() {
+    const qsizetype prima = cups->lavori().size();
+    QVERIFY(cups->sospendi());
+    auto riprendi = qScopeGuard([this] { cups->riprendi(); });
+    QElapsedTimer tempo;
+    tempo.start();
+    StampanteQt stampante;
+    const RisultatoStampa r = STAMPAF(statoEsempio(false), stampante, '.');
+    qInfo("the press answered after %lld ms", static_cast<long long>(tempo.elapsed()));
+    QVERIFY(cups->riprendi());
+    riprendi.dismiss();
+    QCOMPARE(r.esito, EsitoStampa::stampaFallita);
+    QCOMPARE(fraseStampa(r),
+             QStringLiteral("Stampa non riuscita: il servizio di stampa non risponde. "
+                            "Il report è salvato in \"zolbren.lst\"."));
+    QCOMPARE(contenuto(nomeReport), reportDoro(false));
+    // Going on, the same printer prints.
+    QCOMPARE(STAMPAF(statoEsempio(true), stampante, '.').esito, EsitoStampa::stampato);
+    QCOMPARE(cups->lavori().size(), prima + 1);
+}
+
+// A document left unfinished by a failure is dropped, and the same printer object then
+// prints a whole new one: one job, holding only the second document.
+void TestStampa::nuovoDocumentoDopoUnGuasto() {
+    const qsizetype prima = cups->lavori().size();
+    StampanteQt stampante;
+    QVERIFY(stampante.iniziaDocumento());
+    QVERIFY(stampante.stampaRiga(QStringLiteral("documento interrotto")));
+    stampante.abbandonaDocumento();
+    // Starting again without abandoning first, as after a failed line.
+    QVERIFY(stampante.iniziaDocumento());
+    QVERIFY(stampante.stampaRiga(QStringLiteral("un altro documento interrotto")));
+    QCOMPARE(STAMPAF(statoEsempio(false), stampante, '.').esito, EsitoStampa::stampato);
+    const QStringList lavori = cups->lavori();
+    QCOMPARE(lavori.size(), prima + 1);
+    int pagine = 0;
+    const QString differenza = confrontaStampa(lavori.last(), reportDoro(false), pagine);
+    QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
 }
 
 QTEST_MAIN(TestStampa)

@@ -110,5 +110,5 @@ void TestStampaForm23::schedulatoreFermo() {
     QVERIFY2(riavviato, qPrintable(cups->errore()));
 }
 
-QTEST_MAIN(TestStampaForm23)
+ZOLBRENA_TEST_MAIN(TestStampaForm23)
 #include "test_stampa_form23.moc"

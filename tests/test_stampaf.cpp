@@ -43,9 +43,14 @@ public:
         documenti.append(inCorso);
         return true;
     }
+    void abbandonaDocumento() override {
+        ++abbandoni;
+        aperto = false;
+    }
     QString errore() const override { return QStringLiteral("guasto di prova"); }
 
     int inizi = 0;
+    int abbandoni = 0;
     bool aperto = false;
     QStringList inCorso;
     QList<QStringList> documenti;
@@ -106,8 +111,8 @@ void TestStampaf::stampaLeRigheDelFile() {
     StampanteInMemoria stampante;
     const RisultatoStampa r = STAMPAF(statoEsempio(conCarichi), stampante, '.');
     QCOMPARE(r.esito, EsitoStampa::stampato);
-    QCOMPARE(r.messaggio, QStringLiteral("Report \"zolbren.lst\" inviato alla stampante."));
     QCOMPARE(stampante.inizi, 1);
+    QCOMPARE(stampante.abbandoni, 0);
     QVERIFY(!stampante.aperto);
     QCOMPARE(stampante.documenti.size(), 1);
 
@@ -146,7 +151,6 @@ void TestStampaf::soloDopoUnCalcolo() {
     StampanteInMemoria stampante;
     const RisultatoStampa r = STAMPAF(stato, stampante, '.');
     QCOMPARE(r.esito, EsitoStampa::nonCalcolato);
-    QVERIFY2(r.messaggio.contains("C A L C O L O"), qPrintable(r.messaggio));
     QCOMPARE(stampante.inizi, 0);
     QVERIFY(QDir().entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
@@ -165,8 +169,8 @@ void TestStampaf::reportNonScritto() {
     const RisultatoStampa r = STAMPAF(statoEsempio(false), stampante, '.');
     QDir::setCurrent(cartella->percorso("."));
     QCOMPARE(r.esito, EsitoStampa::reportNonScritto);
-    QVERIFY2(r.messaggio.contains("\"zolbren.lst\""), qPrintable(r.messaggio));
-    QVERIFY2(r.messaggio.contains("Non è stato stampato nulla"), qPrintable(r.messaggio));
+    QCOMPARE(r.scrittura.file, QStringLiteral("zolbren.lst"));
+    QCOMPARE(r.scrittura.fase, FaseScrittura::creazione);
     QCOMPARE(stampante.inizi, 0);
     QCOMPARE(contenuto(cartella->percorso("ro/zolbren.lst")), reportDoro(true));
 }
@@ -174,22 +178,25 @@ void TestStampaf::reportNonScritto() {
 void TestStampaf::stampaFallita_data() {
     QTest::addColumn<StampanteInMemoria::Guasto>("guasto");
     QTest::addColumn<int>("rigaGuasta");
-    QTest::addColumn<int>("stampate"); // lines handed over before the failure
-    QTest::newRow("begin document") << StampanteInMemoria::Guasto::inizio << 0 << 0;
-    QTest::newRow("first line") << StampanteInMemoria::Guasto::riga << 1 << 0;
-    QTest::newRow("line 70") << StampanteInMemoria::Guasto::riga << 70 << 69;
-    QTest::newRow("end document") << StampanteInMemoria::Guasto::chiusura << 0 << 131;
+    QTest::addColumn<int>("stampate");  // lines handed over before the failure
+    QTest::addColumn<int>("abbandoni"); // a document that was started is abandoned
+    QTest::newRow("begin document") << StampanteInMemoria::Guasto::inizio << 0 << 0 << 0;
+    QTest::newRow("first line") << StampanteInMemoria::Guasto::riga << 1 << 0 << 1;
+    QTest::newRow("line 70") << StampanteInMemoria::Guasto::riga << 70 << 69 << 1;
+    QTest::newRow("end document") << StampanteInMemoria::Guasto::chiusura << 0 << 131 << 1;
 }
 
 void TestStampaf::stampaFallita() {
     QFETCH(StampanteInMemoria::Guasto, guasto);
     QFETCH(int, rigaGuasta);
     QFETCH(int, stampate);
+    QFETCH(int, abbandoni);
     StampanteInMemoria stampante(guasto, rigaGuasta);
     const RisultatoStampa r = STAMPAF(statoEsempio(false), stampante, '.');
     QCOMPARE(r.esito, EsitoStampa::stampaFallita);
-    QCOMPARE(r.messaggio, QStringLiteral("Stampa non riuscita: guasto di prova. Il report è "
-                                         "salvato in \"zolbren.lst\"."));
+    QCOMPARE(r.motivo, QStringLiteral("guasto di prova"));
+    QCOMPARE(stampante.abbandoni, abbandoni);
+    QVERIFY(!stampante.aperto);
     QVERIFY(stampante.documenti.isEmpty());
     QCOMPARE(stampante.inCorso.size(), stampate);
     QCOMPARE(contenuto(nomeReport), reportDoro(false));

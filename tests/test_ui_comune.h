@@ -2,10 +2,12 @@
 
 // What the window tests share: the fresh working directory and the tmpfs of the report
 // tests, the data-file fixtures, and finding and pressing controls by their names.
+#include "applicazione.h"
 #include "messaggio.h"
 #include "test_report_comune.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +67,12 @@ inline bool digita(QWidget* finestra, const QString& casella, const QString& nuo
     return c->text() == nuovo;
 }
 
+// Runs the calls a window queued for once it is on screen (its load-time message), as
+// the event loop does before the user's next step.
+inline void eseguiChiamateInCoda() {
+    QCoreApplication::processEvents();
+}
+
 // Chooses a menu item of the main window.
 inline bool scegli(QWidget* principale, const QString& voce) {
     auto* azione = principale->findChild<QAction*>(voce);
@@ -72,6 +80,7 @@ inline bool scegli(QWidget* principale, const QString& voce) {
         return false;
     }
     azione->trigger();
+    eseguiChiamateInCoda();
     return true;
 }
 
@@ -81,3 +90,7 @@ inline void eseguiEliminazioni() {
 }
 
 } // namespace zolbrena::prova
+
+// QTEST_MAIN with the application-wide settings the program makes in main().
+#define ZOLBRENA_TEST_MAIN(Classe)                                                                 \
+    QTEST_MAIN_WRAPPER(Classe, QTEST_MAIN_SETUP() zolbrena::impostaApplicazione();)

@@ -121,21 +121,21 @@ void TestUiFinestre::testoCheNonEntraSiRestringe() {
 void TestUiFinestre::ciclo() {
     QPointer<QWidget> f;
     QVERIFY(!caricata(f));
-    QWidget* prima = mostra(f); // Load, then Show
+    QWidget* prima = mostra(f, nullptr); // Load, then Show
     QVERIFY(prima && prima->isVisible() && caricata(f));
     auto* casella = new QLineEdit(QStringLiteral("testo"), prima);
 
     nascondi(*prima); // Hide keeps it loaded with its texts
     QVERIFY(!prima->isVisible() && caricata(f));
-    QCOMPARE(mostra(f), prima);
+    QCOMPARE(mostra(f, nullptr), prima);
     QVERIFY(prima->isVisible());
     QCOMPARE(casella->text(), QStringLiteral("testo"));
-    QCOMPARE(mostra(f), prima); // a visible window is only brought to the front
+    QCOMPARE(mostra(f, nullptr), prima); // a visible window is only brought to the front
 
     scarica(*prima); // Unload: gone at once for Show, deleted by the event loop
     QVERIFY(!prima->isVisible() && !caricata(f));
     QPointer<QWidget> vecchia = prima;
-    QWidget* nuova = mostra(f);
+    QWidget* nuova = mostra(f, nullptr);
     QVERIFY(nuova != prima && nuova->isVisible());
     QVERIFY(!nuova->findChild<QLineEdit*>());
     eseguiEliminazioni();
@@ -148,12 +148,12 @@ void TestUiFinestre::fine() {
     principale.show();
     QPointer<QWidget> a;
     QPointer<QLabel> b;
-    mostra(a);
-    mostra(b);
+    mostra(a, nullptr);
+    mostra(b, nullptr);
     termina(principale, a, b);
     QVERIFY(a.isNull() && b.isNull());
     QVERIFY(!principale.isVisible());
 }
 
-QTEST_MAIN(TestUiFinestre)
+ZOLBRENA_TEST_MAIN(TestUiFinestre)
 #include "test_ui_finestre.moc"

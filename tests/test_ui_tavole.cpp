@@ -159,7 +159,6 @@ void TestUiTavole::controlli_data() {
     QTest::addColumn<bool>("modificabile");
     QTest::addColumn<QColor>("colore"); // invalid: transparent label, default box or button
 
-    const QColor nessuno;
     const QColor giallo(192, 192, 0);
     const QColor rosso(192, 0, 0);
     const QColor bianco(255, 255, 255);
@@ -188,7 +187,7 @@ void TestUiTavole::controlli_data() {
     etichetta("Form1", "Label1", twip(1080, 5640, 5415, 255),
               QString::fromUtf8("Zolbrena: capacità portante delle fondazioni superficiali"));
     etichetta("Form1", "Label2", twip(1320, 6000, 4935, 255),
-              "Versione 1.0.0 - metodo di Brinch-Hansen");
+              "Versione " ZOLBRENA_VERSIONE " - metodo di Brinch-Hansen");
 
     // Form23, input column
     etichetta("Form23", "Label1", twip(120, 240, 1932, 252), "Lato minore            B= [mt]");
@@ -287,7 +286,9 @@ void TestUiTavole::controlli() {
 
     QWidget* f = this->finestra(finestra);
     QVERIFY(f);
-    const QList<QWidget*> trovati = f->findChildren<QWidget*>(nome);
+    // The main window owns the other windows: only its own controls count here.
+    QList<QWidget*> trovati = f->findChildren<QWidget*>(nome);
+    trovati.removeIf([f](const QWidget* w) { return w->window() != f; });
     QCOMPARE(trovati.size(), 1);
     const QWidget* c = trovati.first();
     QCOMPARE(QString::fromLatin1(c->metaObject()->className()), tipo);
@@ -405,5 +406,5 @@ void TestUiTavole::istantanee() {
     }
 }
 
-QTEST_MAIN(TestUiTavole)
+ZOLBRENA_TEST_MAIN(TestUiTavole)
 #include "test_ui_tavole.moc"

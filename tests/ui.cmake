@@ -3,4 +3,6 @@ zolbrena_test(test_form23 SOURCES test_form23.cpp test_ui_comune.h LIBS zolbrena
 zolbrena_test(test_form_dati SOURCES test_form_dati.cpp test_ui_comune.h LIBS zolbrena_ui)
 zolbrena_test(test_form1 SOURCES test_form1.cpp test_ui_comune.h LIBS zolbrena_ui)
 zolbrena_test(test_ui_tavole SOURCES test_ui_tavole.cpp test_ui_comune.h LIBS zolbrena_ui)
+# Label2 of the main window states the project's version.
+target_compile_definitions(test_ui_tavole PRIVATE ZOLBRENA_VERSIONE="${PROJECT_VERSION}")
 zolbrena_test(test_ui_finestre SOURCES test_ui_finestre.cpp test_ui_comune.h LIBS zolbrena_ui)

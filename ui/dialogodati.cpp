@@ -1,5 +1,6 @@
 #include "dialogodati.h"
 
+#include "frasi.h"
 #include "messaggio.h"
 #include "numeri.h"
 
@@ -9,7 +10,8 @@
 
 namespace zolbrena {
 
-DialogoDati::DialogoDati(const DisegnoDialogo& disegno) : disegno_(disegno) {
+DialogoDati::DialogoDati(const DisegnoDialogo& disegno, QWidget* proprietario)
+    : QDialog(proprietario), disegno_(disegno) {
     costruisci(*this, *this, disegno.finestra);
     setFixedSize(size());
     for (const Controllo& c : disegno.finestra.controlli) {
@@ -37,7 +39,7 @@ void DialogoDati::conferma() {
     const EsitoScrittura esito = disegno_.scrivi(valori);
     if (!esito.riuscita()) {
         // The dialog stays visible with its texts, so nothing typed is lost.
-        messaggio(this, esito.errore, Gravita::Errore);
+        messaggio(this, fraseSalvataggio(esito), Gravita::Errore);
         return;
     }
     nascondi(*this);

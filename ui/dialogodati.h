@@ -25,7 +25,7 @@ class DialogoDati : public QDialog {
     Q_OBJECT
 
 public:
-    explicit DialogoDati(const DisegnoDialogo& disegno);
+    DialogoDati(const DisegnoDialogo& disegno, QWidget* proprietario);
 
     void reject() override; // cancel
 

@@ -156,22 +156,22 @@ QColor colore(Rgb rgb) {
 }
 
 QFont carattere(const Carattere& c) {
-    // Families with the widths of the design font, tried before the system's default sans.
-    static const bool sostituti = [] {
-        QFont::insertSubstitutions(QString::fromLatin1(famigliaCaratteri),
-                                   {QStringLiteral("Microsoft Sans Serif"),
-                                    QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                    QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
-                                    QStringLiteral("Arial")});
-        return true;
-    }();
-    Q_UNUSED(sostituti);
     QFont font(QString::fromLatin1(famigliaCaratteri));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(c.punti);
     font.setBold(c.grassetto);
     font.setItalic(c.corsivo);
     return font;
+}
+
+QString testoControllo(const DisegnoFinestra& disegno, std::string_view nome) {
+    for (const Controllo& c : disegno.controlli) {
+        if (c.nome == nome) {
+            return QString::fromUtf8(c.testo);
+        }
+    }
+    Q_ASSERT_X(false, "testoControllo", "no such control");
+    return {};
 }
 
 void costruisci(QWidget& finestra, QWidget& area, const DisegnoFinestra& disegno) {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <optional>
 #include <span>
+#include <string_view>
 
 class QPainter;
 
@@ -31,7 +32,7 @@ struct Rgb {
 QColor colore(Rgb rgb);
 
 // Every control asks for "MS Sans Serif"; where the platform lacks it, a sans family of
-// similar width stands in.
+// similar width stands in (the substitutions of impostaApplicazione).
 struct Carattere {
     double punti = 8;
     bool grassetto = false;
@@ -121,6 +122,9 @@ struct DisegnoFinestra {
     std::span<const Controllo> controlli;
 };
 
+// The text of the table's control `nome`, e.g. a button's caption that a message quotes.
+QString testoControllo(const DisegnoFinestra& disegno, std::string_view nome);
+
 // Gives `finestra` its name, caption and design position, and builds the table's controls
 // on `area` (the window itself, or the part under a menu bar), which takes the design size.
 void costruisci(QWidget& finestra, QWidget& area, const DisegnoFinestra& disegno);
@@ -129,11 +133,11 @@ void costruisci(QWidget& finestra, QWidget& area, const DisegnoFinestra& disegno
 // own button's click handler; until then it counts as not loaded.
 bool caricata(const QWidget* finestra);
 
-// Show: loads the window when it is not loaded, makes it visible, brings it to the front.
-// Never blocks.
-template <typename F> F* mostra(QPointer<F>& finestra) {
+// Show: loads the window when it is not loaded, owned by `proprietario`, makes it visible,
+// brings it to the front. Never blocks.
+template <typename F> F* mostra(QPointer<F>& finestra, QWidget* proprietario) {
     if (!caricata(finestra)) {
-        finestra = new F;
+        finestra = new F(proprietario);
     }
     finestra->show();
     finestra->raise();
@@ -147,14 +151,10 @@ void nascondi(QWidget& finestra);
 // Unload: removes the window and everything it holds; the next Show loads it afresh.
 void scarica(QWidget& finestra);
 
-// Discards the windows at once, without running any of their handlers.
-template <typename... F> void distruggi(QPointer<F>&... finestre) {
-    (delete finestre.data(), ...);
-}
-
-// End: discards every window without running its handlers and leaves the event loop.
+// End: discards every window at once, without running its handlers, and leaves the event
+// loop.
 template <typename... F> void termina(QWidget& principale, QPointer<F>&... finestre) {
-    distruggi(finestre...);
+    (delete finestre.data(), ...);
     principale.hide();
     QCoreApplication::exit(0);
 }

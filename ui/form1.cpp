@@ -3,7 +3,6 @@
 #include "finestre.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
@@ -119,10 +118,6 @@ Form1::Form1() {
     // A fixed frame without minimize and maximize buttons, kept out of the task bar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    // The program ends through "Fine" only, not when its last ordinary window closes:
-    // a tool window does not count as one.
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-
     auto* area = new QWidget;
     costruisci(*this, *area, disegno);
     area->setFixedSize(area->size());
@@ -149,24 +144,30 @@ Form1::Form1() {
     }
 }
 
-Form1::~Form1() {
-    distruggi(form2_, form3_, form4_, form23_);
+QString Form1::titoloVoce(std::string_view nome) {
+    for (const VoceMenu& voce : vociMenu) {
+        if (voce.nome == nome) {
+            return QString::fromUtf8(voce.titolo);
+        }
+    }
+    Q_ASSERT_X(false, "titoloVoce", "no such menu item");
+    return {};
 }
 
 void Form1::mostraForm2() {
-    mostra(form2_);
+    mostra(form2_, this);
 }
 
 void Form1::mostraForm3() {
-    mostra(form3_);
+    mostra(form3_, this);
 }
 
 void Form1::mostraForm4() {
-    mostra(form4_);
+    mostra(form4_, this);
 }
 
 void Form1::mostraForm23() {
-    mostra(form23_);
+    mostra(form23_, this);
 }
 
 void Form1::fine() {

@@ -7,17 +7,21 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <string_view>
 
 namespace zolbrena {
 
 // The main window: its menu opens the data-entry dialogs and the calculation window, and
-// ends the program. It owns the other windows while they are loaded.
+// ends the program. It owns the other windows while they are loaded (Qt deletes them with
+// it).
 class Form1 : public QMainWindow {
     Q_OBJECT
 
 public:
     Form1();
-    ~Form1() override;
+
+    // The caption of the menu item `nome` (e.g. "mnudati"), as the menu shows it.
+    static QString titoloVoce(std::string_view nome);
 
     // The loaded windows, or null.
     Form2* form2() const { return form2_; }

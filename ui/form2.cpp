@@ -25,6 +25,10 @@ constexpr DisegnoDialogo disegno{
 
 } // namespace
 
-Form2::Form2() : DialogoDati(disegno) {}
+Form2::Form2(QWidget* proprietario) : DialogoDati(disegno, proprietario) {}
+
+const DisegnoDialogo& disegnoForm2() {
+    return disegno;
+}
 
 } // namespace zolbrena

@@ -9,7 +9,10 @@ class Form2 : public DialogoDati {
     Q_OBJECT
 
 public:
-    Form2();
+    explicit Form2(QWidget* proprietario = nullptr);
 };
+
+// The dialog's table, whose texts messages quote.
+const DisegnoDialogo& disegnoForm2();
 
 } // namespace zolbrena

@@ -3,6 +3,7 @@
 #include "calcolo.h"
 #include "datafiles.h"
 #include "finestre.h"
+#include "frasi.h"
 #include "messaggio.h"
 #include "separatore.h"
 #include "stampaf.h"
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace zolbrena {
 namespace {
@@ -95,7 +97,12 @@ const QString blank = QStringLiteral(" ");
 
 } // namespace
 
-Form23::Form23() {
+Form23::Form23(QWidget* proprietario) : QWidget(proprietario, Qt::Window) {
+    // The load-time message waits for the event loop, so that its box opens over the
+    // window once the window is on screen.
+    avviso_.setSingleShot(true);
+    avviso_.setInterval(0);
+    connect(&avviso_, &QTimer::timeout, this, &Form23::avvisa);
     costruisci(*this, *this, disegno);
     connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
             &Form23::calcola);
@@ -105,7 +112,7 @@ Form23::Form23() {
             [this] {
                 StampanteQt stampante;
                 const RisultatoStampa esito = STAMPAF(stato_, stampante, separatoreUtente());
-                messaggio(this, esito.messaggio,
+                messaggio(this, fraseStampa(esito),
                           esito.esito == EsitoStampa::stampato ? Gravita::Informazione
                                                                : Gravita::Avviso);
             });
@@ -132,11 +139,19 @@ void Form23::carica() {
     }
     casella(13)->setText(QStringLiteral("3"));
     if (!lettura.completa()) {
-        messaggio(nullptr,
-                  QStringLiteral("Mancano dati per il calcolo: la finestra mostra solo quelli "
-                                 "letti; gli altri si inseriscono dal menu \"Dati\".\n\n") +
-                      lettura.problemi.join(u'\n'));
+        avvisoCarica_ = fraseDatiMancanti(lettura);
     }
+}
+
+void Form23::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (!avvisoCarica_.isEmpty()) {
+        avviso_.start();
+    }
+}
+
+void Form23::avvisa() {
+    messaggio(this, std::exchange(avvisoCarica_, {}));
 }
 
 void Form23::calcola() {
@@ -156,6 +171,10 @@ void Form23::calcola() {
     }
     casella(14)->setText(QString::fromStdString(risultato.caricoLimite));
     casella(15)->setText(QString::fromStdString(risultato.pressioneAmmissibile));
+}
+
+const DisegnoFinestra& disegnoForm23() {
+    return disegno;
 }
 
 void Form23::esci() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "finestre.h"
 #include "stato.h"
 
+#include <QTimer>
 #include <QWidget>
 
 class QLineEdit;
@@ -15,21 +17,28 @@ class Form23 : public QWidget {
     Q_OBJECT
 
 public:
-    Form23();
+    explicit Form23(QWidget* proprietario = nullptr);
 
     // The state "S T A M P A" reports from.
     const StatoCalcolo& stato() const { return stato_; }
 
 protected:
+    void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
     QLineEdit* casella(int numero) const; // Text1 ... Text15
     void carica();                        // Load
+    void avvisa();                        // what the load could not read
     void calcola();                       // "C A L C O L O"
     void esci();                          // "E  X  I  T"
 
     StatoCalcolo stato_;
+    QString avvisoCarica_; // said once the window is on screen
+    QTimer avviso_;
 };
+
+// The window's table, whose texts messages quote.
+const DisegnoFinestra& disegnoForm23();
 
 } // namespace zolbrena

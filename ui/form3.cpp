@@ -32,6 +32,10 @@ constexpr DisegnoDialogo disegno{
 
 } // namespace
 
-Form3::Form3() : DialogoDati(disegno) {}
+Form3::Form3(QWidget* proprietario) : DialogoDati(disegno, proprietario) {}
+
+const DisegnoDialogo& disegnoForm3() {
+    return disegno;
+}
 
 } // namespace zolbrena

@@ -9,7 +9,10 @@ class Form3 : public DialogoDati {
     Q_OBJECT
 
 public:
-    Form3();
+    explicit Form3(QWidget* proprietario = nullptr);
 };
+
+// The dialog's table, whose texts messages quote.
+const DisegnoDialogo& disegnoForm3();
 
 } // namespace zolbrena

@@ -24,6 +24,10 @@ constexpr DisegnoDialogo disegno{
 
 } // namespace
 
-Form4::Form4() : DialogoDati(disegno) {}
+Form4::Form4(QWidget* proprietario) : DialogoDati(disegno, proprietario) {}
+
+const DisegnoDialogo& disegnoForm4() {
+    return disegno;
+}
 
 } // namespace zolbrena

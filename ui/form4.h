@@ -9,7 +9,10 @@ class Form4 : public DialogoDati {
     Q_OBJECT
 
 public:
-    Form4();
+    explicit Form4(QWidget* proprietario = nullptr);
 };
+
+// The dialog's table, whose texts messages quote.
+const DisegnoDialogo& disegnoForm4();
 
 } // namespace zolbrena

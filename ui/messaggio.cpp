@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QWidget>
 
 namespace zolbrena {
 namespace {
@@ -34,6 +35,7 @@ RegistroMessaggi::~RegistroMessaggi() {
 void messaggio(QWidget* genitore, const QString& testo, Gravita gravita) {
     if (registro) {
         registro->messaggi_.append(testo);
+        registro->finestre_.append(genitore ? genitore->window()->objectName() : QString());
         return;
     }
     QMessageBox scatola(icona(gravita), QStringLiteral("Zolbrena"), testo, QMessageBox::Ok,

@@ -24,11 +24,17 @@ public:
     RegistroMessaggi& operator=(const RegistroMessaggi&) = delete;
 
     const QStringList& messaggi() const { return messaggi_; }
-    void svuota() { messaggi_.clear(); }
+    // The object name of the window each message was shown over, empty for none.
+    const QStringList& finestre() const { return finestre_; }
+    void svuota() {
+        messaggi_.clear();
+        finestre_.clear();
+    }
 
 private:
     friend void messaggio(QWidget*, const QString&, Gravita);
     QStringList messaggi_;
+    QStringList finestre_;
 };
 
 } // namespace zolbrena

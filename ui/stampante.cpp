@@ -1,12 +1,12 @@
 #include "stampante.h"
 
+#include "servizio.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <cups/cups.h>
-#include <dlfcn.h>
 
 namespace zolbrena {
 
@@ -23,40 +23,28 @@ QFont carattereFisso() {
     return carattere;
 }
 
-// Why CUPS refused the last request of this thread, or an empty text when it did not.
-// libcups is looked up among the loaded libraries rather than linked: Qt's CUPS plugin
-// has loaded it by the time a document is sent, and linking it would load it, with its
-// own dependencies, at every start of the program.
-QString rifiutoCups() {
-    void* libreria = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
-    if (!libreria) {
-        return {}; // not printing through CUPS
-    }
-    const auto ultimoErrore =
-        reinterpret_cast<decltype(&cupsLastError)>(dlsym(libreria, "cupsLastError"));
-    const auto testoErrore =
-        reinterpret_cast<decltype(&cupsLastErrorString)>(dlsym(libreria, "cupsLastErrorString"));
-    QString rifiuto;
-    if (ultimoErrore && testoErrore && ultimoErrore() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        rifiuto = QString::fromLocal8Bit(testoErrore());
-    }
-    dlclose(libreria);
-    return rifiuto;
-}
-
 } // namespace
 
 StampanteQt::StampanteQt() : carattere_(carattereFisso()) {}
 
 StampanteQt::~StampanteQt() {
-    if (pittore_.isActive()) {
-        // A document left unfinished by a failure is not sent, where the printer can drop it.
-        stampante_->abort();
-        pittore_.end();
+    abbandonaDocumento();
+}
+
+void StampanteQt::abbandonaDocumento() {
+    if (consegna_) {
+        consegna_->abbandona(pittore_);
+        consegna_.reset();
     }
 }
 
 bool StampanteQt::iniziaDocumento() {
+    abbandonaDocumento();
+    // Qt would wait about a minute on a print service that is stopped.
+    if (!servizioRisponde()) {
+        errore_ = QStringLiteral("il servizio di stampa non risponde");
+        return false;
+    }
     const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
     if (predefinita.isNull()) {
         errore_ = QStringLiteral("nessuna stampante predefinita");
@@ -64,7 +52,9 @@ bool StampanteQt::iniziaDocumento() {
     }
     stampante_ = std::make_unique<QPrinter>(predefinita, QPrinter::HighResolution);
     stampante_->setDocName(QStringLiteral("zolbren.lst"));
-    if (!pittore_.begin(stampante_.get())) {
+    consegna_ = std::make_unique<Consegna>(*stampante_);
+    if (!consegna_->pronta() || !pittore_.begin(stampante_.get())) {
+        consegna_.reset();
         errore_ = QStringLiteral("la stampante \"%1\" non accetta il documento")
                       .arg(predefinita.printerName());
         return false;
@@ -91,17 +81,9 @@ bool StampanteQt::stampaRiga(const QString& riga) {
 }
 
 bool StampanteQt::chiudiDocumento() {
-    if (!pittore_.end()) {
-        errore_ = QStringLiteral("il documento non è stato completato");
-        return false;
-    }
-    // Qt hands the finished document to CUPS without looking at the answer: a queue that
-    // refuses the job shows only here.
-    if (const QString rifiuto = rifiutoCups(); !rifiuto.isEmpty()) {
-        errore_ = QStringLiteral("il servizio di stampa ha rifiutato il lavoro (%1)").arg(rifiuto);
-        return false;
-    }
-    return true;
+    errore_ = consegna_->consegna(pittore_);
+    consegna_.reset();
+    return errore_.isEmpty();
 }
 
 } // namespace zolbrena

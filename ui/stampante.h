@@ -1,5 +1,6 @@
 #pragma once
 
+#include "servizio.h"
 #include "stampaf.h"
 
 #include <QFont>
@@ -11,7 +12,7 @@ class QPrinter;
 
 namespace zolbrena {
 
-// The system's default printer (CUPS on Linux) as a line printer: a fixed-pitch font, the
+// The system's default printer as a line printer: a fixed-pitch font, the
 // printer's default margins, a new page when the next line would not fit.
 class StampanteQt : public StampanteRighe {
 public:
@@ -23,11 +24,13 @@ public:
     bool iniziaDocumento() override;
     bool stampaRiga(const QString& riga) override;
     bool chiudiDocumento() override;
+    void abbandonaDocumento() override;
     QString errore() const override { return errore_; }
 
 private:
     QFont carattere_;
     std::unique_ptr<QPrinter> stampante_;
+    std::unique_ptr<Consegna> consegna_; // the document in progress
     QPainter pittore_;
     int altezzaRiga_ = 0;
     int ascesa_ = 0;

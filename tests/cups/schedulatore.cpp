@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QThread>
+#include <csignal>
 
 namespace zolbrena::prova {
 
@@ -121,6 +122,14 @@ bool SchedulatoreCups::attendiRisposta() {
     }
     errore_ = QStringLiteral("cupsd does not answer on %1").arg(percorso("cups.sock"));
     return false;
+}
+
+bool SchedulatoreCups::sospendi() {
+    return attivo() && kill(static_cast<pid_t>(cupsd_.processId()), SIGSTOP) == 0;
+}
+
+bool SchedulatoreCups::riprendi() {
+    return attivo() && kill(static_cast<pid_t>(cupsd_.processId()), SIGCONT) == 0;
 }
 
 void SchedulatoreCups::ferma() {

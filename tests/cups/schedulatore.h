@@ -24,6 +24,10 @@ public:
     // Starts the scheduler, waits until it answers and makes the queue the default.
     bool avvia();
     void ferma();
+    // Stops the scheduler's process without ending it (SIGSTOP), as a hung service; and
+    // lets it go on (SIGCONT).
+    bool sospendi();
+    bool riprendi();
     bool attivo() const { return cupsd_.state() != QProcess::NotRunning; }
     QString errore() const { return errore_; }
 
