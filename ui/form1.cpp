@@ -147,7 +147,7 @@ Form1::Form1() {
 QString Form1::titoloVoce(std::string_view nome) {
     for (const VoceMenu& voce : vociMenu) {
         if (voce.nome == nome) {
-            return QString::fromUtf8(voce.titolo);
+            return QString::fromUtf8(voce.titolo).remove(u'&'); // without a mnemonic's mark
         }
     }
     Q_ASSERT_X(false, "titoloVoce", "no such menu item");
