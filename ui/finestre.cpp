@@ -1,5 +1,7 @@
 #include "finestre.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
@@ -28,6 +30,14 @@ public:
         QPalette tavolozza = palette();
         tavolozza.setColor(QPalette::Window, colore(controllo.sfondo.value_or(Rgb{})));
         setPalette(tavolozza);
+        setAccessibleName(QString::fromUtf8(controllo.testo));
+        setAccessibleDescription(QString::fromUtf8(controllo.descrizione));
+        // Only registered: the factory runs when a screen reader first asks.
+        static const bool registrata = [] {
+            QAccessible::installFactory(interfaccia);
+            return true;
+        }();
+        Q_UNUSED(registrata);
     }
 
 protected:
@@ -38,6 +48,12 @@ protected:
     }
 
 private:
+    // Screen readers announce the box as a picture, not as an empty panel.
+    static QAccessibleInterface* interfaccia(const QString&, QObject* oggetto) {
+        auto* riquadro = dynamic_cast<RiquadroImmagine*>(oggetto);
+        return riquadro ? new QAccessibleWidget(riquadro, QAccessible::Graphic) : nullptr;
+    }
+
     Controllo controllo_;
 };
 
@@ -103,17 +119,32 @@ QWidget* creaEtichetta(QWidget& area, const Controllo& c) {
     return etichetta;
 }
 
+// A read-only box looks as a disabled one, with dark text instead of the faint default;
+// only a selection shows in the usual colours.
+void comeDisabilitata(QLineEdit& casella) {
+    QPalette tavolozza = casella.palette();
+    for (int ruolo = 0; ruolo < QPalette::NColorRoles; ++ruolo) {
+        const auto r = static_cast<QPalette::ColorRole>(ruolo);
+        if (r != QPalette::Highlight && r != QPalette::HighlightedText) {
+            tavolozza.setColor(QPalette::Active, r, tavolozza.color(QPalette::Disabled, r));
+            tavolozza.setColor(QPalette::Inactive, r, tavolozza.color(QPalette::Disabled, r));
+        }
+    }
+    casella.setPalette(tavolozza);
+}
+
 QWidget* creaCasella(QWidget& area, const Controllo& c) {
     auto* casella = new QLineEdit(QString::fromUtf8(c.testo), &area);
-    casella->setEnabled(!c.disabilitato);
-    // A read-only box still shows a value the user reads: dark text, not the faint default.
     QPalette tavolozza = casella->palette();
     tavolozza.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
     casella->setPalette(tavolozza);
     if (c.sfondo) {
         coloraSfondo(*casella, QPalette::Base, *c.sfondo);
     }
-    if (c.disabilitato) {
+    if (!c.modificabile) {
+        // Not disabled: the value can still take the focus, be selected, copied and read.
+        casella->setReadOnly(true);
+        comeDisabilitata(*casella);
         const Carattere design = c.font;
         QObject::connect(
             casella, &QLineEdit::textChanged, casella,
@@ -124,6 +155,8 @@ QWidget* creaCasella(QWidget& area, const Controllo& c) {
 
 QWidget* creaPulsante(QWidget& area, const Controllo& c) {
     auto* pulsante = new QPushButton(QString::fromUtf8(c.testo), &area);
+    // Enter presses the button that has the focus, in a dialog or not.
+    pulsante->setAutoDefault(true);
     if (c.sfondo) {
         coloraSfondo(*pulsante, QPalette::Button, *c.sfondo);
     }
@@ -144,7 +177,49 @@ QWidget* crea(QWidget& area, const Controllo& c) {
     return nullptr;
 }
 
+// The names screen readers say: a box takes the text of its label, a spaced-out caption
+// its word. Other controls keep what Qt derives from their text.
+void nomina(QWidget& controllo, const Controllo& c, const Controllo* precedente,
+            QWidget* etichettaPrecedente) {
+    switch (c.tipo) {
+    case TipoControllo::Casella:
+        if (precedente && precedente->tipo == TipoControllo::Etichetta) {
+            controllo.setAccessibleName(nomeLeggibile(QString::fromUtf8(precedente->testo)));
+            static_cast<QLabel*>(etichettaPrecedente)->setBuddy(&controllo);
+        }
+        break;
+    case TipoControllo::Etichetta:
+    case TipoControllo::Pulsante: {
+        const QString testo = QString::fromUtf8(c.testo);
+        const QString nome = nomeLeggibile(testo);
+        if (nome != testo) {
+            controllo.setAccessibleName(nome);
+        }
+        break;
+    }
+    case TipoControllo::Immagine:
+        break;
+    }
+}
+
 } // namespace
+
+QString nomeLeggibile(const QString& testo) {
+    const QString raccolto = testo.simplified();
+    const QStringList parti = raccolto.split(u' ');
+    const bool spaziato =
+        parti.size() > 1 && std::all_of(parti.begin(), parti.end(), [](const QString& p) {
+            return p.size() == 1 && p.front().isLetter();
+        });
+    if (!spaziato) {
+        return raccolto;
+    }
+    const QString parola = parti.join(QString());
+    if (parola.size() <= 2 || parola != parola.toUpper()) {
+        return parola;
+    }
+    return parola.front() + parola.mid(1).toLower();
+}
 
 QSize dimensioniSchermo() {
     const QSize pixel = QGuiApplication::primaryScreen()->geometry().size();
@@ -181,11 +256,16 @@ void costruisci(QWidget& finestra, QWidget& area, const DisegnoFinestra& disegno
     area.resize(pixel(disegno.width), pixel(disegno.height));
     area.setAutoFillBackground(true);
     coloraSfondo(area, QPalette::Window, disegno.sfondo);
+    const Controllo* precedente = nullptr;
+    QWidget* controlloPrecedente = nullptr;
     for (const Controllo& c : disegno.controlli) {
         QWidget* controllo = crea(area, c);
         controllo->setObjectName(QString::fromUtf8(c.nome));
         controllo->setGeometry(pixel(c.left), pixel(c.top), pixel(c.width), pixel(c.height));
         adattaCarattere(*controllo, QString::fromUtf8(c.testo), c.font);
+        nomina(*controllo, c, precedente, controlloPrecedente);
+        precedente = &c;
+        controlloPrecedente = controllo;
     }
 }
 

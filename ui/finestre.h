@@ -59,10 +59,11 @@ struct Controllo {
     const char* testo = "";
     Carattere font = {};
     std::optional<Rgb> sfondo = {}; // an opaque label, a coloured box or button
-    bool disabilitato = false;      // a box the user cannot edit
+    bool modificabile = true;       // a box the user can edit, not only read and copy
     Rgb primoPiano = {};            // picture box only
     Rgb riempimento = {};           // picture box only
     Disegno disegno = nullptr;      // picture box only
+    const char* descrizione = "";   // picture box only: what the drawing shows
 
     constexpr Controllo conCarattere(double punti, bool grassetto = false,
                                      bool corsivo = false) const {
@@ -77,7 +78,14 @@ struct Controllo {
     }
     constexpr Controllo soloLettura() const {
         Controllo c = *this;
-        c.disabilitato = true;
+        c.modificabile = false;
+        return c;
+    }
+    // The picture box's name and description, for those who cannot see the drawing.
+    constexpr Controllo descritta(const char* nomeDato, const char* cosaMostra) const {
+        Controllo c = *this;
+        c.testo = nomeDato;
+        c.descrizione = cosaMostra;
         return c;
     }
 };
@@ -127,7 +135,15 @@ QString testoControllo(const DisegnoFinestra& disegno, std::string_view nome);
 
 // Gives `finestra` its name, caption and design position, and builds the table's controls
 // on `area` (the window itself, or the part under a menu bar), which takes the design size.
+// The controls take the keyboard focus in the order of the table. For screen readers, a
+// box is named by the label row just before it, and a spaced-out caption is named by its
+// word (nomeLeggibile).
 void costruisci(QWidget& finestra, QWidget& area, const DisegnoFinestra& disegno);
+
+// A caption's text as a screen reader should say it: a spaced-out caption ("C A L C O L O",
+// "A n n u l l a") as its word, a word in capitals as a word ("Calcolo") unless it is a
+// two-letter abbreviation ("OK"); any other text with its runs of blanks collapsed.
+QString nomeLeggibile(const QString& testo);
 
 // Unload defers the deletion to the event loop, because a window unloads itself from its
 // own button's click handler; until then it counts as not loaded.

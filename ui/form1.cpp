@@ -2,11 +2,13 @@
 
 #include "finestre.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProxyStyle>
 #include <span>
 
 namespace zolbrena {
@@ -84,9 +86,27 @@ void disegnaFondazione(QPainter& p, const QRect& area, const Controllo& c) {
                Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Q"));
 }
 
+// Alt pressed and released alone takes the keyboard to the menu bar on every platform, as
+// on Windows; everything else, the look included, is the application's style.
+class StileMenuDaTastiera : public QProxyStyle {
+public:
+    StileMenuDaTastiera() : QProxyStyle(QApplication::style()->name()) {}
+
+    int styleHint(StyleHint suggerimento, const QStyleOption* opzione, const QWidget* widget,
+                  QStyleHintReturn* risposta) const override {
+        if (suggerimento == SH_MenuBar_AltKeyNavigation) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(suggerimento, opzione, widget, risposta);
+    }
+};
+
 constexpr Controllo controlli[] = {
     immagine("Picture1", 720, 600, 5895, 4695, {192, 192, 0}, {0, 192, 0}, {255, 192, 255},
-             disegnaFondazione),
+             disegnaFondazione)
+        .descritta("Fondazione superficiale",
+                   "Sezione di una fondazione di larghezza B, posata alla profondità D sotto il "
+                   "piano di campagna, con il pilastro e il carico Q."),
     etichetta("Label1", 1080, 5640, 5415, 255,
               "Zolbrena: capacità portante delle fondazioni superficiali"),
     etichetta("Label2", 1320, 6000, 4935, 255,
@@ -106,12 +126,12 @@ struct Form1::VoceMenu {
 };
 
 const Form1::VoceMenu Form1::vociMenu[] = {
-    {"mnudati", "Dati", nullptr, nullptr},
-    {"mnugeometria", "Geometria fondazioni", "mnudati", &Form1::mostraForm2},
-    {"mnucarichiù", "Carichi agenti", "mnudati", &Form1::mostraForm3},
-    {"mnuterreno", "Caratteristiche terreno", "mnudati", &Form1::mostraForm4},
-    {"mnucalcolo", "Elaborazione", nullptr, &Form1::mostraForm23},
-    {"mnufine", "Fine", nullptr, &Form1::fine},
+    {"mnudati", "&Dati", nullptr, nullptr},
+    {"mnugeometria", "&Geometria fondazioni", "mnudati", &Form1::mostraForm2},
+    {"mnucarichiù", "&Carichi agenti", "mnudati", &Form1::mostraForm3},
+    {"mnuterreno", "Caratteristiche &terreno", "mnudati", &Form1::mostraForm4},
+    {"mnucalcolo", "&Elaborazione", nullptr, &Form1::mostraForm23},
+    {"mnufine", "&Fine", nullptr, &Form1::fine},
 };
 
 Form1::Form1() {
@@ -142,6 +162,17 @@ Form1::Form1() {
             connect(azione, &QAction::triggered, this, voce.azione);
         }
     }
+
+    // Owned by the window and made after the bar, so it outlives the bar.
+    auto* stile = new StileMenuDaTastiera;
+    stile->setParent(this);
+    menuBar()->setStyle(stile);
+    // F10 opens the first drop-down, as in GTK and KDE programs.
+    auto* f10 = new QAction(this);
+    f10->setShortcut(Qt::Key_F10);
+    addAction(f10);
+    connect(f10, &QAction::triggered, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 }
 
 QString Form1::titoloVoce(std::string_view nome) {

@@ -51,7 +51,7 @@ constexpr Controllo controlli[] = {
     etichetta("Label8", 120, 6120, 1932, 252, "Incl. piano di campagna"),
     casella("Text12", 2280, 6120).soloLettura(),
     // Result column
-    etichetta("Label15", 3240, 960, 1695, 255, "Carico limite  [kN/mq]").conSfondo(giallo),
+    etichetta("Label15", 3240, 960, 1695, 255, "Carico limite  [daN/mq]").conSfondo(giallo),
     casella("Text14", 5160, 960).soloLettura().conSfondo(bianco),
     etichetta("Label13", 3240, 1440, 1695, 255, "Coeff. di sicurezza").conSfondo(giallo),
     casella("Text13", 5160, 1440).soloLettura().conSfondo(bianco),
@@ -104,8 +104,10 @@ Form23::Form23(QWidget* proprietario) : QWidget(proprietario, Qt::Window) {
     avviso_.setInterval(0);
     connect(&avviso_, &QTimer::timeout, this, &Form23::avvisa);
     costruisci(*this, *this, disegno);
-    connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-            &Form23::calcola);
+    auto* calcolo = findChild<QPushButton*>(QStringLiteral("Command1"));
+    // The window opens ready for Enter to calculate.
+    calcolo->setFocus(Qt::OtherFocusReason);
+    connect(calcolo, &QPushButton::clicked, this, &Form23::calcola);
     connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &Form23::esci);
     connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
