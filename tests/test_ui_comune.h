@@ -58,7 +58,7 @@ inline bool premi(QWidget* finestra, const QString& pulsante) {
 // Replaces a box's text as a user does: select all, then type.
 inline bool digita(QWidget* finestra, const QString& casella, const QString& nuovo) {
     auto* c = controllo<QLineEdit>(finestra, casella);
-    if (!c || !c->isEnabled()) {
+    if (!c || !c->isEnabled() || c->isReadOnly()) {
         return false;
     }
     QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);

@@ -83,7 +83,7 @@ void TestUiFinestre::costruisciDaTavola() {
     QCOMPARE(etichetta->font().pointSizeF(), 8.0); // it fits: the design size
 
     const auto* box = controllo<QLineEdit>(&w, "Text1");
-    QVERIFY(box && !box->isEnabled());
+    QVERIFY(box && box->isEnabled() && box->isReadOnly());
     QCOMPARE(box->text(), QStringLiteral(" "));
     QCOMPARE(box->geometry(), QRect(120, 20, 41, 19));
     QCOMPARE(box->palette().color(QPalette::Disabled, QPalette::Base), QColor(255, 255, 255));

@@ -217,7 +217,7 @@ void TestUiTavole::controlli_data() {
     etichetta("Form23", "Label8", twip(120, 6120, 1932, 252), "Incl. piano di campagna");
     casella("Form23", "Text12", 2280, 6120, " ", false);
     // Form23, result column
-    riga("Form23", "Label15", "QLabel", twip(3240, 960, 1695, 255), "Carico limite  [kN/mq]", 8,
+    riga("Form23", "Label15", "QLabel", twip(3240, 960, 1695, 255), "Carico limite  [daN/mq]", 8,
          false, false, true, giallo);
     casella("Form23", "Text14", 5160, 960, " ", false, bianco);
     riga("Form23", "Label13", "QLabel", twip(3240, 1440, 1695, 255), "Coeff. di sicurezza", 8,
@@ -294,7 +294,21 @@ void TestUiTavole::controlli() {
     QCOMPARE(QString::fromLatin1(c->metaObject()->className()), tipo);
     QCOMPARE(c->geometry(), geometria);
     QCOMPARE(testoDi(c), testo);
-    QCOMPARE(c->isEnabled(), modificabile);
+    QVERIFY(c->isEnabled());
+    if (const auto* casella = qobject_cast<const QLineEdit*>(c)) {
+        QCOMPARE(!casella->isReadOnly(), modificabile);
+        // A read-only box looks as a disabled one; an editable one has darker text.
+        bool comeDisabilitata = true;
+        for (const QPalette::ColorRole ruolo :
+             {QPalette::Text, QPalette::Base, QPalette::Window, QPalette::Button, QPalette::Light,
+              QPalette::Dark, QPalette::Mid, QPalette::Shadow}) {
+            const QColor disabilitato = c->palette().color(QPalette::Disabled, ruolo);
+            comeDisabilitata = comeDisabilitata &&
+                               c->palette().color(QPalette::Active, ruolo) == disabilitato &&
+                               c->palette().color(QPalette::Inactive, ruolo) == disabilitato;
+        }
+        QCOMPARE(comeDisabilitata, !modificabile);
+    }
 
     if (tipo != "QWidget") {
         // Asked for by name; where the platform lacks it, a stand-in of similar width.
@@ -335,32 +349,39 @@ void TestUiTavole::menu_data() {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("titolo");
     QTest::addColumn<QString>("padre"); // empty: the menu bar
+    QTest::addColumn<QChar>("lettera"); // underlined where the platform shows mnemonics
     QTest::newRow("mnudati") << "mnudati"
                              << "Dati"
-                             << "";
+                             << "" << QChar(u'D');
     QTest::newRow("mnugeometria") << "mnugeometria"
                                   << "Geometria fondazioni"
-                                  << "mnudati";
+                                  << "mnudati" << QChar(u'G');
     QTest::newRow("mnucarichiù") << QString::fromUtf8("mnucarichiù") << "Carichi agenti"
-                                 << "mnudati";
+                                 << "mnudati" << QChar(u'C');
     QTest::newRow("mnuterreno") << "mnuterreno"
                                 << "Caratteristiche terreno"
-                                << "mnudati";
+                                << "mnudati" << QChar(u'T');
     QTest::newRow("mnucalcolo") << "mnucalcolo"
                                 << "Elaborazione"
-                                << "";
+                                << "" << QChar(u'E');
     QTest::newRow("mnufine") << "mnufine"
                              << "Fine"
-                             << "";
+                             << "" << QChar(u'F');
 }
 
 void TestUiTavole::menu() {
     QFETCH(QString, nome);
     QFETCH(QString, titolo);
     QFETCH(QString, padre);
+    QFETCH(QChar, lettera);
     const auto* azione = form1_->findChild<QAction*>(nome);
     QVERIFY(azione);
-    QCOMPARE(azione->text(), titolo);
+    // The caption as before, with one letter marked as its mnemonic.
+    QString mostrato = azione->text();
+    QCOMPARE(mostrato.count(u'&'), 1);
+    QCOMPARE(mostrato.remove(u'&'), titolo);
+    QCOMPARE(QKeySequence::mnemonic(azione->text()),
+             QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(lettera.unicode()))));
     const QWidget* contenitore = padre.isEmpty()
                                      ? static_cast<QWidget*>(form1_->menuBar())
                                      : static_cast<QWidget*>(form1_->findChild<QMenu*>(padre));
