@@ -117,6 +117,8 @@ private slots:
     void nomiDeiPulsanti_data();
     void nomiDeiPulsanti();
     void immagine();
+    void finestre_data();
+    void finestre();
     void calcoloApreConFuocoSuCalcolo();
     void ordineDiTabulazione();
     void caselleDiSolaLettura_data();
@@ -343,6 +345,33 @@ void TestAccesso::immagine() {
     for (const char* parola : {"fondazione", "B", "D", "piano di campagna", "Q"}) {
         QVERIFY2(descrizione.contains(QString::fromUtf8(parola)), qPrintable(descrizione));
     }
+}
+
+void TestAccesso::finestre_data() {
+    QTest::addColumn<QString>("finestra");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QAccessible::Role>("ruolo");
+    QTest::newRow("Form1") << "Form1"
+                           << "Zolbrena" << QAccessible::Window;
+    QTest::newRow("Form2") << "Form2"
+                           << "Dati geometrici fondazione" << QAccessible::Dialog;
+    QTest::newRow("Form3") << "Form3"
+                           << "Form3" << QAccessible::Dialog;
+    QTest::newRow("Form4") << "Form4"
+                           << "Form4" << QAccessible::Dialog;
+    QTest::newRow("Form23") << "Form23"
+                            << "CALCOLO ZOLBRENA" << QAccessible::Window;
+}
+
+void TestAccesso::finestre() {
+    QFETCH(QString, finestra);
+    QFETCH(QString, nome);
+    QFETCH(QAccessible::Role, ruolo);
+    QVERIFY(copiaDati("esempio"));
+    QAccessibleInterface* i = interfaccia(this->finestra(finestra));
+    QVERIFY(i && i->isValid());
+    QCOMPARE(i->role(), ruolo);
+    QCOMPARE(i->text(QAccessible::Name), nome);
 }
 
 void TestAccesso::calcoloApreConFuocoSuCalcolo() {

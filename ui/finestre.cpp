@@ -32,12 +32,6 @@ public:
         setPalette(tavolozza);
         setAccessibleName(QString::fromUtf8(controllo.testo));
         setAccessibleDescription(QString::fromUtf8(controllo.descrizione));
-        // Only registered: the factory runs when a screen reader first asks.
-        static const bool registrata = [] {
-            QAccessible::installFactory(interfaccia);
-            return true;
-        }();
-        Q_UNUSED(registrata);
     }
 
 protected:
@@ -48,14 +42,21 @@ protected:
     }
 
 private:
-    // Screen readers announce the box as a picture, not as an empty panel.
-    static QAccessibleInterface* interfaccia(const QString&, QObject* oggetto) {
-        auto* riquadro = dynamic_cast<RiquadroImmagine*>(oggetto);
-        return riquadro ? new QAccessibleWidget(riquadro, QAccessible::Graphic) : nullptr;
-    }
-
     Controllo controllo_;
 };
+
+// What Qt cannot tell of a plain QWidget: the picture box is a picture, and a window (the
+// calculation window) a window, not empty panels.
+QAccessibleInterface* interfacciaAccessibile(const QString& classe, QObject* oggetto) {
+    auto* widget = qobject_cast<QWidget*>(oggetto);
+    if (!widget || classe != QLatin1String("QWidget")) {
+        return nullptr;
+    }
+    if (dynamic_cast<RiquadroImmagine*>(widget)) {
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
+    return widget->isWindow() ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+}
 
 // Whether one line of `testo`, centred vertically as labels, boxes and buttons draw it,
 // lies wholly inside `spazio`.
@@ -250,6 +251,13 @@ QString testoControllo(const DisegnoFinestra& disegno, std::string_view nome) {
 }
 
 void costruisci(QWidget& finestra, QWidget& area, const DisegnoFinestra& disegno) {
+    // Only registered: it runs when a screen reader first asks, which may be as soon as
+    // the caption below is set.
+    static const bool registrata = [] {
+        QAccessible::installFactory(interfacciaAccessibile);
+        return true;
+    }();
+    Q_UNUSED(registrata);
     finestra.setObjectName(QString::fromUtf8(disegno.nome));
     finestra.setWindowTitle(QString::fromUtf8(disegno.titolo));
     finestra.move(pixel(disegno.left), pixel(disegno.top));
