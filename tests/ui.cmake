@@ -10,3 +10,7 @@ zolbrena_test(test_ui_finestre SOURCES test_ui_finestre.cpp test_ui_comune.h LIB
 # a scheduler of the test's own.
 zolbrena_test(test_accesso SOURCES test_accesso.cpp test_ui_comune.h
     LIBS zolbrena_ui zolbrena_cups_prova)
+# Once through the real accessibility bus (AT-SPI) under Xvfb, as a screen reader reads.
+add_test(NAME test_atspi COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/test_atspi.sh
+                                 $<TARGET_FILE:zolbrena> ${CMAKE_CURRENT_SOURCE_DIR}/data/ui/caricato)
+set_tests_properties(test_atspi PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" SKIP_RETURN_CODE 77)
