@@ -293,6 +293,7 @@ void TestUiTavole::controlli() {
     const QWidget* c = trovati.first();
     QCOMPARE(QString::fromLatin1(c->metaObject()->className()), tipo);
     QCOMPARE(c->geometry(), geometria);
+    QVERIFY2(c->parentWidget()->rect().contains(c->geometry()), "cut by its window's edge");
     QCOMPARE(testoDi(c), testo);
     QVERIFY(c->isEnabled());
     if (const auto* casella = qobject_cast<const QLineEdit*>(c)) {
