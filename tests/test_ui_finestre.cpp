@@ -21,6 +21,8 @@ private slots:
     void carattereDelDisegno();
     void costruisciDaTavola();
     void testoCheNonEntraSiRestringe();
+    void nomeLeggibile_data();
+    void nomeLeggibile();
     void ciclo();
     void fine();
 };
@@ -116,6 +118,39 @@ void TestUiFinestre::testoCheNonEntraSiRestringe() {
     QVERIFY(QFontMetricsF(box->font()).horizontalAdvance(box->text()) <= spazioTesto(box));
     box->setText("3");
     QCOMPARE(box->font().pointSizeF(), 8.0);
+}
+
+void TestUiFinestre::nomeLeggibile_data() {
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("spaced capitals") << "C A L C O L O"
+                                     << "Calcolo";
+    QTest::newRow("wider spacing") << "E  X  I  T"
+                                   << "Exit";
+    QTest::newRow("two capitals stay") << "O K"
+                                       << "OK";
+    QTest::newRow("spaced small letters") << "A n n u l l a"
+                                          << "Annulla";
+    QTest::newRow("a word") << "Annulla"
+                            << "Annulla";
+    QTest::newRow("words in capitals") << "DATI GEOMETRICI"
+                                       << "DATI GEOMETRICI";
+    QTest::newRow("runs of blanks") << "Lato minore            B= [mt]"
+                                    << "Lato minore B= [mt]";
+    QTest::newRow("single signs are not letters") << "Qamm  =    [daN/cmq]"
+                                                  << "Qamm = [daN/cmq]";
+    QTest::newRow("a digit") << "A 1"
+                             << "A 1";
+    QTest::newRow("one letter") << " B "
+                                << "B";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestUiFinestre::nomeLeggibile() {
+    QFETCH(QString, testo);
+    QFETCH(QString, nome);
+    QCOMPARE(zolbrena::nomeLeggibile(testo), nome);
 }
 
 void TestUiFinestre::ciclo() {

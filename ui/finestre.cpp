@@ -206,7 +206,7 @@ void nomina(QWidget& controllo, const Controllo& c, const Controllo* precedente,
 } // namespace
 
 QString nomeLeggibile(const QString& testo) {
-    const QString raccolto = testo.simplified();
+    QString raccolto = testo.simplified();
     const QStringList parti = raccolto.split(u' ');
     const bool spaziato =
         parti.size() > 1 && std::all_of(parti.begin(), parti.end(), [](const QString& p) {
@@ -215,7 +215,7 @@ QString nomeLeggibile(const QString& testo) {
     if (!spaziato) {
         return raccolto;
     }
-    const QString parola = parti.join(QString());
+    QString parola = parti.join(QString());
     if (parola.size() <= 2 || parola != parola.toUpper()) {
         return parola;
     }
