@@ -88,11 +88,19 @@ QString conFuoco() {
     return w ? w->objectName() : QStringLiteral("<none>");
 }
 
+// Whether the platform gives the keyboard to `finestra` (a tool window such as the main
+// window counts as active for Qt whenever it is visible, so that is not asked).
+bool conTastiera(const QWidget* finestra) {
+    return finestra && QTest::qWaitFor([finestra] {
+               return QGuiApplication::focusWindow() == finestra->windowHandle();
+           });
+}
+
 // Under a window manager the main window gets the keyboard back when the window in front
 // closes; the offscreen platform has none, so the test does what it would.
 bool tornaAllaPrincipale(QWidget* principale) {
     principale->activateWindow();
-    return QTest::qWaitForWindowActive(principale);
+    return conTastiera(principale);
 }
 
 QAccessibleInterface* interfaccia(QWidget* w) {
@@ -140,7 +148,6 @@ void TestAccesso::init() {
     registro_.emplace();
     form1_ = std::make_unique<Form1>();
     form1_->show();
-    form1_->activateWindow();
     QVERIFY(tornaAllaPrincipale(form1_.get()));
 }
 
@@ -378,7 +385,7 @@ void TestAccesso::calcoloApreConFuocoSuCalcolo() {
     QVERIFY(copiaDati("caricato"));
     QVERIFY(tasto(Qt::Key_E, Qt::AltModifier));
     Form23* f = form1_->form23();
-    QVERIFY(f && QTest::qWaitForWindowActive(f));
+    QVERIFY(conTastiera(f));
     QCOMPARE(conFuoco(), QStringLiteral("Command1"));
     QVERIFY(tasto(Qt::Key_Return));
     QCOMPARE(testo(f, "Text14"), QStringLiteral("76463.87"));
@@ -390,7 +397,7 @@ void TestAccesso::calcoloApreConFuocoSuCalcolo() {
 void TestAccesso::ordineDiTabulazione() {
     QVERIFY(copiaDati("esempio"));
     Form23* f = qobject_cast<Form23*>(finestra("Form23"));
-    QVERIFY(f && QTest::qWaitForWindowActive(f));
+    QVERIFY(conTastiera(f));
     // Inputs top to bottom, the results top to bottom, the buttons top to bottom, round.
     QStringList attesi;
     for (int i = 1; i <= 12; ++i) {
@@ -434,7 +441,7 @@ void TestAccesso::caselleDiSolaLettura() {
     QFETCH(QString, valore);
     QVERIFY(copiaDati("caricato"));
     Form23* f = qobject_cast<Form23*>(finestra("Form23"));
-    QVERIFY(f && QTest::qWaitForWindowActive(f));
+    QVERIFY(conTastiera(f));
     QVERIFY(tasto(Qt::Key_Return)); // "C A L C O L O"
     auto* c = controllo<QLineEdit>(f, casella);
     QVERIFY(c);
@@ -462,7 +469,7 @@ void TestAccesso::caselleDiSolaLettura() {
 void TestAccesso::copiaDalMenuContestuale() {
     QVERIFY(copiaDati("caricato"));
     Form23* f = qobject_cast<Form23*>(finestra("Form23"));
-    QVERIFY(f && QTest::qWaitForWindowActive(f));
+    QVERIFY(conTastiera(f));
     QVERIFY(tasto(Qt::Key_Return));
     auto* c = controllo<QLineEdit>(f, "Text14");
     c->setFocus(Qt::TabFocusReason);
@@ -509,7 +516,7 @@ void TestAccesso::percorsoTipicoDaTastiera() {
     QVERIFY(tasto(Qt::Key_F10));
     QVERIFY(tasto(Qt::Key_Down));
     QVERIFY(tasto(Qt::Key_Return));
-    QVERIFY(form1_->form2() && QTest::qWaitForWindowActive(form1_->form2()));
+    QVERIFY(conTastiera(form1_->form2()));
     for (const char* valore : {"2", "3", "1"}) {
         QVERIFY(tasto(Qt::Key_A, Qt::ControlModifier));
         QVERIFY(scrivi(QString::fromLatin1(valore)));
@@ -522,7 +529,7 @@ void TestAccesso::percorsoTipicoDaTastiera() {
     // Alt+D, C: "Carichi agenti"; Enter on the last box confirms.
     QVERIFY(tasto(Qt::Key_D, Qt::AltModifier));
     QVERIFY(tasto(Qt::Key_C));
-    QVERIFY(form1_->form3() && QTest::qWaitForWindowActive(form1_->form3()));
+    QVERIFY(conTastiera(form1_->form3()));
     const QStringList carichi = {"0.1", "0.2", "2000", "20000", "0", "0"};
     for (qsizetype i = 0; i < carichi.size(); ++i) {
         QVERIFY(tasto(Qt::Key_A, Qt::ControlModifier));
@@ -539,7 +546,7 @@ void TestAccesso::percorsoTipicoDaTastiera() {
     QVERIFY(soloAlt());
     QVERIFY(tasto(Qt::Key_Return));
     QVERIFY(tasto(Qt::Key_T));
-    QVERIFY(form1_->form4() && QTest::qWaitForWindowActive(form1_->form4()));
+    QVERIFY(conTastiera(form1_->form4()));
     QVERIFY(scrivi(QStringLiteral("9")));
     QVERIFY(tasto(Qt::Key_Escape));
     eseguiEliminazioni();
@@ -547,7 +554,7 @@ void TestAccesso::percorsoTipicoDaTastiera() {
     QVERIFY(tornaAllaPrincipale(form1_.get()));
     QVERIFY(tasto(Qt::Key_D, Qt::AltModifier));
     QVERIFY(tasto(Qt::Key_T));
-    QVERIFY(form1_->form4() && QTest::qWaitForWindowActive(form1_->form4()));
+    QVERIFY(conTastiera(form1_->form4()));
     for (const char* valore : {"1800", "30", "500"}) {
         QVERIFY(tasto(Qt::Key_A, Qt::ControlModifier));
         QVERIFY(scrivi(QString::fromLatin1(valore)));
@@ -561,7 +568,7 @@ void TestAccesso::percorsoTipicoDaTastiera() {
     // Alt+E: "Elaborazione"; Enter calculates, Tab, Enter prints.
     QVERIFY(tasto(Qt::Key_E, Qt::AltModifier));
     Form23* calcolo = form1_->form23();
-    QVERIFY(calcolo && QTest::qWaitForWindowActive(calcolo));
+    QVERIFY(conTastiera(calcolo));
     QVERIFY(tasto(Qt::Key_Return));
     QCOMPARE(testo(calcolo, "Text14"), QStringLiteral("76463.87"));
     QVERIFY(tasto(Qt::Key_Tab));
@@ -581,5 +588,5 @@ void TestAccesso::percorsoTipicoDaTastiera() {
     QCOMPARE(topo.eventi(), 0);
 }
 
-QTEST_MAIN(TestAccesso)
+ZOLBRENA_TEST_MAIN(TestAccesso)
 #include "test_accesso.moc"
