@@ -124,6 +124,8 @@ private slots:
     void nomiDelleCaselle();
     void nomiDeiPulsanti_data();
     void nomiDeiPulsanti();
+    void titoloSpaziato_data();
+    void titoloSpaziato();
     void immagine();
     void finestre_data();
     void finestre();
@@ -341,6 +343,24 @@ void TestAccesso::nomiDeiPulsanti() {
     QVERIFY(i && i->isValid());
     QCOMPARE(i->role(), QAccessible::Button);
     QCOMPARE(i->text(QAccessible::Name), nome);
+}
+
+void TestAccesso::titoloSpaziato_data() {
+    QTest::addColumn<QString>("finestra");
+    QTest::newRow("Form3") << "Form3";
+    QTest::newRow("Form23") << "Form23";
+}
+
+void TestAccesso::titoloSpaziato() {
+    QFETCH(QString, finestra);
+    QVERIFY(copiaDati("esempio"));
+    auto* titolo = controllo<QLabel>(this->finestra(finestra), "Label7");
+    QVERIFY(titolo);
+    QCOMPARE(titolo->text(), QStringLiteral("C  A  R  I  C  H  I"));
+    QAccessibleInterface* i = interfaccia(titolo);
+    QVERIFY(i && i->isValid());
+    QCOMPARE(i->role(), QAccessible::StaticText);
+    QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Carichi"));
 }
 
 void TestAccesso::immagine() {
