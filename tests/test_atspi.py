@@ -188,6 +188,9 @@ def main():
                       "Coeff. di sicurezza": "3"}
             if controlla("Calcolo" in pulsanti and all(n in caselle for n in attesi),
                          "the calculation window cannot be read to its results"):
+                # What a reader announces as the window comes up.
+                controlla(aspetta(lambda: pulsanti["Calcolo"].getState().contains(
+                    pyatspi.STATE_FOCUSED)), "\"Calcolo\" does not have the focus")
                 premi(pulsanti["Calcolo"])
                 aspetta(lambda: all(testo(caselle[n]) == v for n, v in attesi.items()))
                 for nome, valore in attesi.items():
