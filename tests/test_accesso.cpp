@@ -473,7 +473,8 @@ void TestAccesso::caselleDiSolaLettura() {
     QVERIFY(!i->state().disabled);
     QCOMPARE(i->text(QAccessible::Value), valore); // what a screen reader reads out
 
-    // Reached with Tab like any box; typing changes nothing; Ctrl+A, Ctrl+C copy it.
+    // With the focus (Tab reaches it, see ordineDiTabulazione), typing changes nothing and
+    // Ctrl+A, Ctrl+C copy the value.
     c->setFocus(Qt::TabFocusReason);
     QCOMPARE(conFuoco(), casella);
     QVERIFY(scrivi(QStringLiteral("99")));
