@@ -3,6 +3,7 @@
 #include "numeri.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zolbrena {
 namespace {
@@ -10,9 +11,17 @@ namespace {
 // The method uses this truncated value of e, not the full-precision constant.
 constexpr double e = 2.7182818;
 
+constexpr std::string_view erroreLatoMinore =
+    "Il lato minore B non è positivo: inserire un valore maggiore di zero.";
+constexpr std::string_view erroreLatoMaggiore =
+    "Il lato maggiore L non è positivo: inserire un valore maggiore di zero.";
+constexpr std::string_view erroreLarghezzaEfficace =
+    "La larghezza efficace non è positiva: ridurre l'eccentricità lato B sotto metà del lato "
+    "minore.";
+constexpr std::string_view erroreLunghezzaEfficace =
+    "La lunghezza efficace non è positiva: ridurre l'eccentricità lato L sotto metà del lato "
+    "maggiore.";
 constexpr std::string_view erroreAttritoNullo = "L'angolo di attrito deve essere diverso da zero.";
-constexpr std::string_view erroreLunghezzaNulla =
-    "La lunghezza efficace è nulla: l'eccentricità lato L vale metà del lato maggiore.";
 constexpr std::string_view erroreCaricoInclinato =
     "Il carico è troppo inclinato per l'angolo di attrito: diminuire il carico orizzontale.";
 constexpr std::string_view erroreInclinazioneIndefinita =
@@ -38,6 +47,42 @@ bool tuttiFiniti(const StatoCalcolo& s) {
         }
     }
     return std::isfinite(s.omega) && std::isfinite(s.Qamm);
+}
+
+// The quantities that cannot be negative, in the window's order, with the sentence for each.
+constexpr std::pair<double StatoCalcolo::*, std::string_view> quantitaNonNegative[] = {
+    {&StatoCalcolo::B, erroreLatoMinore},
+    {&StatoCalcolo::L, erroreLatoMaggiore},
+    {&StatoCalcolo::D, "L'affondamento D è negativo: inserire zero o un valore positivo."},
+    {&StatoCalcolo::gamma, "Il peso specifico è negativo: inserire zero o un valore positivo."},
+    {&StatoCalcolo::phi, "L'angolo di attrito è negativo: inserire un angolo positivo."},
+    {&StatoCalcolo::c, "La coesione c è negativa: inserire zero o un valore positivo."},
+    {&StatoCalcolo::eB, "L'eccentricità lato B è negativa: inserire zero o un valore positivo."},
+    {&StatoCalcolo::eL, "L'eccentricità lato L è negativa: inserire zero o un valore positivo."},
+    {&StatoCalcolo::Qh, "Il carico orizzontale è negativo: inserire zero o un valore positivo."},
+    {&StatoCalcolo::Qv, "Il carico verticale è negativo: inserire zero o un valore positivo."},
+};
+
+std::string_view primoNegativo(const StatoCalcolo& s) {
+    for (const auto& [campo, errore] : quantitaNonNegative) {
+        if (s.*campo < 0) {
+            return errore;
+        }
+    }
+    return {};
+}
+
+// On the entered dimensions, known not to be negative: 2e >= side says that the effective
+// side, side - 2e, is not positive, also where 2e overflows. A zero side is told as the
+// side's fault, whatever its eccentricity.
+std::string_view dimensioniEfficaci(const StatoCalcolo& s) {
+    if (2 * s.eB >= s.B) {
+        return s.B == 0 ? erroreLatoMinore : erroreLarghezzaEfficace;
+    }
+    if (2 * s.eL >= s.L) {
+        return s.L == 0 ? erroreLatoMaggiore : erroreLunghezzaEfficace;
+    }
+    return {};
 }
 
 // The load-inclination factors; an empty view when they are defined.
@@ -86,15 +131,18 @@ std::string_view calcolaStato(const TestiCalcolo& testi, StatoCalcolo& s) {
     s.Fs = legginum(testi[12]);
     s.q = s.D * s.gamma;
 
+    if (auto errore = primoNegativo(s); !errore.empty()) {
+        return errore;
+    }
+    if (auto errore = dimensioniEfficaci(s); !errore.empty()) {
+        return errore;
+    }
     s.B = s.B - 2 * s.eB;
     s.L = s.L - 2 * s.eL;
 
     const double t = std::tan(s.phi);
     if (t == 0) {
         return erroreAttritoNullo;
-    }
-    if (s.L == 0) {
-        return erroreLunghezzaNulla;
     }
     s.Nq = std::pow(std::tan(s.pi / 4 + s.phi / 2), 2) * std::pow(e, s.pi * t);
     s.Nc = (s.Nq - 1) / t;

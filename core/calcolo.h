@@ -23,6 +23,10 @@ struct RisultatoCalcolo {
 // Reads the texts into `stato`, computes every factor, the limit load and the allowable
 // pressure. On failure the result texts are empty, `errore` is a sentence for the user
 // and `stato.calcolato` is false; the other fields then hold whatever had been reached.
+// Inputs are refused in this order, the first refusal being the one told: a negative B,
+// L, D, gamma, phi, c, eB, eL, Qh or Qv (the first in the window's order); a zero width or
+// an eB of half of it or more; the same for L and eL; then what the method cannot compute
+// (zero friction, a load too inclined, a result that is not finite).
 RisultatoCalcolo calcolo(const TestiCalcolo& testi, StatoCalcolo& stato, char separatore);
 
 } // namespace zolbrena

@@ -12,8 +12,11 @@ namespace {
 
 // The core's reasons, as the user reads them.
 const QString attritoNullo = QStringLiteral("L'angolo di attrito deve essere diverso da zero.");
-const QString lunghezzaNulla = QStringLiteral(
-    "La lunghezza efficace è nulla: l'eccentricità lato L vale metà del lato maggiore.");
+const QString latoMinoreNullo =
+    QStringLiteral("Il lato minore B non è positivo: inserire un valore maggiore di zero.");
+const QString larghezzaNonPositiva =
+    QStringLiteral("La larghezza efficace non è positiva: ridurre "
+                   "l'eccentricità lato B sotto metà del lato minore.");
 const QString nonFinito =
     QStringLiteral("Il calcolo non dà un risultato finito: controllare i dati inseriti.");
 
@@ -136,23 +139,30 @@ void TestGuastiDati::fileGuastoTraDueAperture_data() {
         return QTest::addRow("%s: %s", d.file, guasto) << &d;
     };
     for (const Dialogo* d : dialoghi) {
-        // Data missing: reading stops at the file, so phi is not read and is 0.
+        // Data missing: reading stops at the file, so its boxes and those after it are blank
+        // and read as 0. A zero width is refused before a zero phi, so a missing geometry
+        // is told by its width (once by phi).
+        const QString mancanti = d == &geometria ? latoMinoreNullo : attritoNullo;
         const int n = static_cast<int>(d->caselle.size());
-        riga(*d, "deleted") << true << QByteArray() << nonEsiste(*d) << attritoNullo;
+        riga(*d, "deleted") << true << QByteArray() << nonEsiste(*d) << mancanti;
         riga(*d, "last line missing")
             << false << d->fileEsempio.left(d->fileEsempio.lastIndexOf('\n', -3) + 1)
-            << incompleto(*d, n - 1) << attritoNullo;
-        riga(*d, "zero bytes") << false << QByteArray("") << incompleto(*d, 0) << attritoNullo;
+            << incompleto(*d, n - 1) << mancanti;
+        riga(*d, "zero bytes") << false << QByteArray("") << incompleto(*d, 0) << mancanti;
         riga(*d, "random bytes, no line end")
-            << false << casualiSenzaFineRiga << incompleto(*d, 1) << attritoNullo;
+            << false << casualiSenzaFineRiga << incompleto(*d, 1) << mancanti;
         riga(*d, "CR-only line ends") << false << QByteArray(d->fileEsempio).replace("\r\n", "\r")
-                                      << incompleto(*d, 1) << attritoNullo;
-        // Complete files: the calculation decides.
+                                      << incompleto(*d, 1) << mancanti;
+        // Complete files: the calculation decides. An eccentricity of 10 MB of digits is
+        // infinite, beyond half the width (once told as a result that is not finite).
         riga(*d, "cut inside the last line end")
             << false << d->fileEsempio.chopped(1) << QString() << QString();
-        riga(*d, "a 10 MB line") << false << rigaEnorme(d->fileEsempio) << QString() << nonFinito;
-        // Lines that hold no number read as 0, as a box of letters does in the dialogs.
-        const QString zeri = d == &geometria ? lunghezzaNulla
+        riga(*d, "a 10 MB line") << false << rigaEnorme(d->fileEsempio) << QString()
+                                 << (d == &carichi ? larghezzaNonPositiva : nonFinito);
+        // Lines that hold no number read as 0, as a box of letters does in the dialogs. A
+        // geometry of zeros is told by its width (once by an eccentricity sentence that
+        // did not hold: L itself was 0).
+        const QString zeri = d == &geometria ? latoMinoreNullo
                              : d == &terreno ? attritoNullo
                                              : QString();
         riga(*d, "lines of random bytes") << false << righeCasuali(n) << QString() << zeri;
@@ -160,7 +170,7 @@ void TestGuastiDati::fileGuastoTraDueAperture_data() {
     }
     // Cut in the middle of a line.
     riga(geometria, "cut between CR and LF")
-        << false << QByteArray("2\r\n3\r") << incompleto(geometria, 2) << attritoNullo;
+        << false << QByteArray("2\r\n3\r") << incompleto(geometria, 2) << latoMinoreNullo;
     riga(carichi, "cut after a value")
         << false << QByteArray("0\r\n0\r\n0\r\n0") << incompleto(carichi, 4) << attritoNullo;
     riga(terreno, "cut inside a number")
