@@ -1,10 +1,12 @@
 #include "calcolo.h"
+#include "stato_uguale.h"
 
 #include <QTest>
 #include <cmath>
 #include <cstring>
 
 using namespace zolbrena;
+using zolbrena::prova::stessoStato;
 
 namespace {
 
@@ -22,10 +24,6 @@ bool allaCifra(double valore, const char* atteso) {
     const char* punto = std::strchr(atteso, '.');
     const int decimali = punto ? static_cast<int>(std::strlen(punto + 1)) : 0;
     return std::fabs(valore - std::atof(atteso)) <= 0.5 * std::pow(10.0, -decimali) + 1e-12;
-}
-
-bool stessoStato(const StatoCalcolo& a, const StatoCalcolo& b) {
-    return std::memcmp(&a, &b, sizeof(StatoCalcolo)) == 0;
 }
 
 } // namespace
@@ -49,6 +47,7 @@ private slots:
     void divisoreCostante();
     void fallimenti_data();
     void fallimenti();
+    void confrontoStati();
 };
 
 void TestCalcolo::esempioSenzaCarichi_data() {
@@ -253,6 +252,29 @@ void TestCalcolo::fallimenti() {
     QVERIFY(r.caricoLimite.empty());
     QVERIFY(r.pressioneAmmissibile.empty());
     QVERIFY(!s.calcolato);
+}
+
+// The comparison the tests rely on: every field counts, padding does not, NaN equals NaN.
+void TestCalcolo::confrontoStati() {
+    const StatoCalcolo vuoto;
+    QVERIFY(stessoStato(vuoto, StatoCalcolo{}));
+    StatoCalcolo s;
+    QVERIFY(calcolo(esempioCaricato(), s, '.').riuscito());
+    QVERIFY(!stessoStato(s, vuoto));
+    StatoCalcolo diverso = s;
+    QVERIFY(stessoStato(diverso, s));
+    diverso.Qamm = std::nextafter(s.Qamm, 0.0f);
+    QVERIFY(!stessoStato(diverso, s));
+    diverso = s;
+    diverso.calcolato = false;
+    QVERIFY(!stessoStato(diverso, s));
+    diverso = s;
+    diverso.B = StatoCalcolo::nonImpostato;
+    QVERIFY(!stessoStato(diverso, s));
+    // memcmp would see the sign of a zero too: the field comparison keeps it.
+    diverso = s;
+    diverso.alpha = -0.0;
+    QVERIFY(s.alpha == 0.0 && !stessoStato(diverso, s));
 }
 
 QTEST_APPLESS_MAIN(TestCalcolo)

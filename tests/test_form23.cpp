@@ -1,5 +1,6 @@
 #include "finestre.h"
 #include "form23.h"
+#include "stato_uguale.h"
 #include "test_ui_comune.h"
 
 #include <QFontMetricsF>
@@ -199,7 +200,7 @@ void TestForm23::calcolaDueVolte() {
     QVERIFY(premi(&f, "Command1"));
     QCOMPARE(testo(&f, "Text14"), limite);
     QCOMPARE(testo(&f, "Text15"), pressione);
-    QCOMPARE(std::memcmp(&primo, &f.stato(), sizeof(StatoCalcolo)), 0);
+    QVERIFY(stessoStato(primo, f.stato()));
 }
 
 void TestForm23::calcoloFallito() {
