@@ -4,11 +4,18 @@
 #include <QTest>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 using namespace zolbrena;
 using zolbrena::prova::stessoStato;
 
 namespace {
+
+// Positions of the texts in TestiCalcolo.
+namespace casella {
+enum : std::size_t { B, L, D, gamma, phi, c, eB, eL, Qh, Qv, alpha, omega, Fs };
+}
 
 // Text1..Text13 of the worked example: B, L, D, gamma, phi, c, eB, eL, Qh, Qv, alpha, omega, Fs.
 TestiCalcolo esempio() {
@@ -24,6 +31,28 @@ bool allaCifra(double valore, const char* atteso) {
     const char* punto = std::strchr(atteso, '.');
     const int decimali = punto ? static_cast<int>(std::strlen(punto + 1)) : 0;
     return std::fabs(valore - std::atof(atteso)) <= 0.5 * std::pow(10.0, -decimali) + 1e-12;
+}
+
+// The loaded example with some texts changed, kept as bytes for a test table.
+QByteArrayList caricatoCon(std::initializer_list<std::pair<std::size_t, const char*>> cambi) {
+    QByteArrayList testi;
+    for (std::string_view t : esempioCaricato()) {
+        testi.append(QByteArray(t.data(), static_cast<qsizetype>(t.size())));
+    }
+    for (const auto& [posizione, testo] : cambi) {
+        testi[static_cast<qsizetype>(posizione)] = testo;
+    }
+    return testi;
+}
+
+// Views of `testi`, which must outlive them.
+TestiCalcolo viste(const QByteArrayList& testi) {
+    TestiCalcolo v;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const QByteArray& t = testi[static_cast<qsizetype>(i)];
+        v[i] = std::string_view(t.constData(), static_cast<std::size_t>(t.size()));
+    }
+    return v;
 }
 
 } // namespace
@@ -42,6 +71,8 @@ private slots:
     void caricoSoloInUnaDirezione_data();
     void caricoSoloInUnaDirezione();
     void inclinazioni();
+    void fattoriInclinazione_data();
+    void fattoriInclinazione();
     void sogliaAttrito_data();
     void sogliaAttrito();
     void divisoreCostante();
@@ -174,14 +205,70 @@ void TestCalcolo::inclinazioni() {
     testi[11] = "0.1";
     StatoCalcolo s;
     QVERIFY(calcolo(testi, s, '.').riuscito());
-    const double t = std::tan(s.phi);
-    QCOMPARE(s.Bgamma, std::pow(2.7182818, -2.7 * 0.1 * t));
-    QCOMPARE(s.Bq, std::pow(2.7182818, -2 * 0.1 * t));
     QCOMPARE(s.Bc, s.Bq);
     QCOMPARE(s.omega, 0.1f);
-    QCOMPARE(s.Ggamma, std::pow(1 - 0.5 * std::tan(double(0.1f)), 5));
     QVERIFY(s.Ggamma != std::pow(1 - 0.5 * std::tan(0.1), 5));
     QVERIFY(s.Qlim < piano.Qlim);
+}
+
+// Expected factors computed apart from the code, with bc -l at scale=40, from the method's
+// formulas with the numbers substituted (E = 2.7182818, t = tan phi, omega as its single
+// value: 0.1f = 0.100000001490116119384765625, -0.2f = -0.20000000298023223876953125,
+// 0.05f = 0.0500000007450580596923828125):
+//   Bgamma = E^(-2.7*alpha*t), Bq = E^(-2*alpha*t), Ggamma = (1 - 0.5*tan omega)^5;
+//   tan d = Qh/Qv, u = atan((sqrt(1 - (tan d/t)^2) - tan d)/(1 + tan d/sin phi)),
+//   psi = phi/2 + u, Iq = E^(-(phi + pi/2 - 2*psi)*t)*(1 + sin phi*sin(2*psi - phi))/
+//   (1 + sin phi), Nq = tan^2(pi/4 + phi/2)*E^(pi*t), Nc = (Nq - 1)/t,
+//   Ic = Iq - (1 - Iq)/(Nc*t), Igamma = Iq^2.
+// Compared to 12 digits: a full-precision e or a double omega is off in the 9th.
+void TestCalcolo::fattoriInclinazione_data() {
+    QTest::addColumn<QByteArrayList>("testi");
+    QTest::addColumn<double>("Bgamma");
+    QTest::addColumn<double>("Bq");
+    QTest::addColumn<double>("Ggamma");
+    QTest::addColumn<double>("Iq");
+    QTest::addColumn<double>("Ic");
+    QTest::addColumn<double>("Igamma");
+    QTest::newRow("phi 30, alpha 0.1, omega 0.1, no horizontal load")
+        << caricatoCon({{casella::Qh, "0"}, {casella::alpha, "0.1"}, {casella::omega, "0.1"}})
+        << 0.85565795237062691572 << 0.89094725336548886809 << 0.77309969320839109690 << 1.0 << 1.0
+        << 1.0;
+    QTest::newRow("phi 25, alpha 0.3, omega -0.2, no vertical load")
+        << caricatoCon({{casella::phi, "25"},
+                        {casella::Qv, "0"},
+                        {casella::alpha, "0.3"},
+                        {casella::omega, "-0.2"}})
+        << 0.68542979525325333742 << 0.75594656088294509269 << 1.62045388713874781696 << 1.0 << 1.0
+        << 1.0;
+    QTest::newRow("loaded example: phi 30, Qh 2000, Qv 20000")
+        << caricatoCon({}) << 1.0 << 1.0 << 1.0 << 0.82843732236130655401 << 0.81857803403912213795
+        << 0.68630839708117135218;
+    QTest::newRow("phi 35, alpha 0.05, omega 0.05, Qh 3000, Qv 10000")
+        << caricatoCon({{casella::phi, "35"},
+                        {casella::Qh, "3000"},
+                        {casella::Qv, "10000"},
+                        {casella::alpha, "0.05"},
+                        {casella::omega, "0.05"}})
+        << 0.90980224464093432586 << 0.93237447005584195896 << 0.88100146731807301405
+        << 0.49984489367333260297 << 0.48435834111835451030 << 0.24984491773130517523;
+}
+
+void TestCalcolo::fattoriInclinazione() {
+    QFETCH(QByteArrayList, testi);
+    QFETCH(double, Bgamma);
+    QFETCH(double, Bq);
+    QFETCH(double, Ggamma);
+    QFETCH(double, Iq);
+    QFETCH(double, Ic);
+    QFETCH(double, Igamma);
+    StatoCalcolo s;
+    QVERIFY(calcolo(viste(testi), s, '.').riuscito());
+    QCOMPARE(s.Bgamma, Bgamma);
+    QCOMPARE(s.Bq, Bq);
+    QCOMPARE(s.Ggamma, Ggamma);
+    QCOMPARE(s.Iq, Iq);
+    QCOMPARE(s.Ic, Ic);
+    QCOMPARE(s.Igamma, Igamma);
 }
 
 void TestCalcolo::sogliaAttrito_data() {
