@@ -55,6 +55,10 @@ TestiCalcolo viste(const QByteArrayList& testi) {
     return v;
 }
 
+QString inTesto(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
 } // namespace
 
 class TestCalcolo : public QObject {
@@ -78,6 +82,10 @@ private slots:
     void divisoreCostante();
     void fallimenti_data();
     void fallimenti();
+    void fuoriDominio_data();
+    void fuoriDominio();
+    void bordiDelDominio_data();
+    void bordiDelDominio();
     void confrontoStati();
 };
 
@@ -339,6 +347,125 @@ void TestCalcolo::fallimenti() {
     QVERIFY(r.caricoLimite.empty());
     QVERIFY(r.pressioneAmmissibile.empty());
     QVERIFY(!s.calcolato);
+}
+
+// Inputs the method cannot use, each refused with the sentence that names it; where two
+// are wrong, the order of calcolo.h decides.
+void TestCalcolo::fuoriDominio_data() {
+    QTest::addColumn<QByteArrayList>("testi");
+    QTest::addColumn<QString>("errore");
+    const QString latoMinore =
+        QStringLiteral("Il lato minore B non è positivo: inserire un valore maggiore di zero.");
+    const QString latoMaggiore =
+        QStringLiteral("Il lato maggiore L non è positivo: inserire un valore maggiore di zero.");
+    const QString larghezza = QStringLiteral(
+        "La larghezza efficace non è positiva: ridurre l'eccentricità lato B sotto metà del "
+        "lato minore.");
+    const QString lunghezza = QStringLiteral(
+        "La lunghezza efficace non è positiva: ridurre l'eccentricità lato L sotto metà del "
+        "lato maggiore.");
+    const auto negativo = [](const char* quantita) {
+        return QString::fromUtf8(quantita) +
+               QStringLiteral(": inserire zero o un valore positivo.");
+    };
+    // Until refused, each of these gave a limit load as a result, negative or meaningless,
+    // unless its comment says otherwise.
+    QTest::newRow("B negative") << caricatoCon({{casella::B, "-2"}}) << latoMinore;
+    QTest::newRow("L negative") << caricatoCon({{casella::L, "-3"}}) << latoMaggiore;
+    QTest::newRow("D negative") << caricatoCon({{casella::D, "-5"}})
+                                << negativo("L'affondamento D è negativo");
+    QTest::newRow("gamma negative")
+        << caricatoCon({{casella::gamma, "-1800"}}) << negativo("Il peso specifico è negativo");
+    // Once "not finite".
+    QTest::newRow("gamma minus infinity")
+        << caricatoCon({{casella::gamma, "-1e400"}}) << negativo("Il peso specifico è negativo");
+    QTest::newRow("phi negative")
+        << caricatoCon({{casella::phi, "-30"}})
+        << QStringLiteral("L'angolo di attrito è negativo: inserire un angolo positivo.");
+    QTest::newRow("c negative") << caricatoCon({{casella::c, "-500"}})
+                                << negativo("La coesione c è negativa");
+    QTest::newRow("eB negative") << caricatoCon({{casella::eB, "-0.1"}})
+                                 << negativo("L'eccentricità lato B è negativa");
+    QTest::newRow("eL negative") << caricatoCon({{casella::eL, "-0.2"}})
+                                 << negativo("L'eccentricità lato L è negativa");
+    QTest::newRow("Qh negative") << caricatoCon({{casella::Qh, "-2000"}})
+                                 << negativo("Il carico orizzontale è negativo");
+    QTest::newRow("Qv negative") << caricatoCon({{casella::Qv, "-20000"}})
+                                 << negativo("Il carico verticale è negativo");
+    QTest::newRow("B zero, with an eccentricity: told as B")
+        << caricatoCon({{casella::B, "0"}}) << latoMinore;
+    QTest::newRow("B blank reads as zero")
+        << caricatoCon({{casella::B, " "}, {casella::eB, "0"}}) << latoMinore;
+    QTest::newRow("eB half of B") << caricatoCon({{casella::eB, "1"}}) << larghezza;
+    QTest::newRow("eB beyond half of B") << caricatoCon({{casella::eB, "1.5"}}) << larghezza;
+    // Once "not finite".
+    QTest::newRow("eB whose double overflows")
+        << caricatoCon({{casella::eB, "1e308"}}) << larghezza;
+    // Once the eccentricity sentence, which did not hold: L itself was 0.
+    QTest::newRow("L zero, eL zero: told as L")
+        << caricatoCon({{casella::L, "0"}, {casella::eL, "0"}}) << latoMaggiore;
+    QTest::newRow("L zero, with an eccentricity: told as L")
+        << caricatoCon({{casella::L, "0"}}) << latoMaggiore;
+    // Once refused as a zero length, in words that did not cover a negative one.
+    QTest::newRow("eL half of L") << caricatoCon({{casella::eL, "1.5"}}) << lunghezza;
+    QTest::newRow("eL beyond half of L") << caricatoCon({{casella::eL, "2"}}) << lunghezza;
+    QTest::newRow("first negative in the window's order")
+        << caricatoCon({{casella::D, "-1"}, {casella::Qh, "-1"}})
+        << negativo("L'affondamento D è negativo");
+    QTest::newRow("a negative value before a zero B")
+        << caricatoCon({{casella::B, "0"}, {casella::Qv, "-1"}})
+        << negativo("Il carico verticale è negativo");
+    QTest::newRow("the width before the length")
+        << caricatoCon({{casella::eB, "1"}, {casella::eL, "1.5"}}) << larghezza;
+    QTest::newRow("the length before a zero phi")
+        << caricatoCon({{casella::eL, "1.5"}, {casella::phi, "0"}}) << lunghezza;
+    QTest::newRow("a zero phi after the dimensions")
+        << caricatoCon({{casella::phi, "0"}})
+        << QStringLiteral("L'angolo di attrito deve essere diverso da zero.");
+}
+
+void TestCalcolo::fuoriDominio() {
+    QFETCH(QByteArrayList, testi);
+    QFETCH(QString, errore);
+    StatoCalcolo s;
+    QVERIFY(calcolo(esempio(), s, '.').riuscito());
+    const auto r = calcolo(viste(testi), s, '.');
+    QCOMPARE(inTesto(r.errore), errore);
+    QVERIFY(r.caricoLimite.empty());
+    QVERIFY(r.pressioneAmmissibile.empty());
+    QVERIFY(!s.calcolato);
+}
+
+// The edges of what the method accepts still give a positive limit load.
+void TestCalcolo::bordiDelDominio_data() {
+    QTest::addColumn<QByteArrayList>("testi");
+    QTest::newRow("eB just below half of B") << caricatoCon({{casella::eB, "0.9999999"}});
+    QTest::newRow("eL just below half of L") << caricatoCon({{casella::eL, "1.4999999"}});
+    QTest::newRow("D zero") << caricatoCon({{casella::D, "0"}});
+    QTest::newRow("D minus zero is not negative") << caricatoCon({{casella::D, "-0"}});
+    QTest::newRow("c zero") << caricatoCon({{casella::c, "0"}});
+    QTest::newRow("gamma zero: cohesion alone") << caricatoCon({{casella::gamma, "0"}});
+    QTest::newRow("Qh zero") << caricatoCon({{casella::Qh, "0"}});
+    QTest::newRow("Qv zero") << caricatoCon({{casella::Qv, "0"}});
+    // Without depth: below about 1.5 degrees the reduced Sq is negative, and with it the
+    // overburden term, as the method defines it.
+    QTest::newRow("phi small positive, D zero")
+        << caricatoCon({{casella::phi, "0.001"}, {casella::Qh, "0"}, {casella::D, "0"}});
+    QTest::newRow("no eccentricity") << caricatoCon({{casella::eB, "0"}, {casella::eL, "0"}});
+    QTest::newRow("inclinations may be negative")
+        << caricatoCon({{casella::alpha, "-0.1"}, {casella::omega, "-0.1"}});
+}
+
+void TestCalcolo::bordiDelDominio() {
+    QFETCH(QByteArrayList, testi);
+    StatoCalcolo s;
+    const auto r = calcolo(viste(testi), s, '.');
+    QVERIFY2(r.riuscito(), r.errore.data());
+    QVERIFY(s.calcolato);
+    QVERIFY(s.B > 0 && s.L > 0);
+    QVERIFY2(std::isfinite(s.Qlim) && s.Qlim > 0, qPrintable(QString::number(s.Qlim)));
+    QVERIFY(!r.caricoLimite.empty());
+    QVERIFY(!r.pressioneAmmissibile.empty());
 }
 
 // The comparison the tests rely on: every field counts, padding does not, NaN equals NaN.
