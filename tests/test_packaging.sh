@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix, validates the desktop entry and the AppStream
-# metadata, tries the launcher, builds the Debian package and inspects it.
+# metadata, tries the launcher, builds the Debian package, inspects it and has lintian check
+# it, and checks its copyright file, changelog and manual pages.
 # Usage: test_packaging.sh BUILD_DIR
 set -euo pipefail
 
@@ -109,5 +110,73 @@ done
 # The windows' font is a dependency too.
 grep -q '\bfonts-liberation2\b' <<<"$dipendenze" || errore "the package does not depend on its font"
 [[ $(dpkg-deb -f "$deb" Package) == zolbrena ]] || errore "the package is not named zolbrena"
-[[ $(dpkg-deb -f "$deb" Maintainer) == "Zolbrena developers" ]] || errore "wrong maintainer"
+# The maintainer is the project, reached at the contact of its AppStream metadata.
+contatto=$(sed -n 's|.*<update_contact>\(.*\)</update_contact>.*|\1|p' \
+    "$prefisso/share/metainfo/$id.metainfo.xml")
+[[ -n $contatto ]] || errore "the AppStream metadata has no contact"
+[[ $(dpkg-deb -f "$deb" Maintainer) == "Zolbrena developers <$contatto>" ]] ||
+    errore "wrong maintainer: $(dpkg-deb -f "$deb" Maintainer)"
+
+# Debian's own checker: no error and no warning (informational tags are allowed).
+command -v lintian >/dev/null || errore "lintian is missing (scripts/install-deps)"
+esito=0
+rapporto=$(lintian --fail-on error,warning "$deb" 2>&1) || esito=$?
+grep -v '^running with root privileges' <<<"$rapporto" || true
+((esito == 0)) || errore "lintian reports errors or warnings in $(basename "$deb") (exit $esito)"
+
+contenuto=$lavoro/contenuto
+dpkg-deb -x "$deb" "$contenuto"
+documenti=$contenuto/usr/share/doc/zolbrena
+
+# The copyright file carries LICENSE's notice and text, in the machine-readable format.
+copyright=$documenti/copyright
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$copyright" || errore "the copyright file is not in the machine-readable format"
+sorgenti=$(dirname "$(dirname "$(readlink -f "$0")")")
+titolari=$(sed -n 's/^Copyright (c) //p' "$sorgenti/LICENSE")
+grep -qx "Copyright: $titolari" "$copyright" || errore "the copyright file names other holders"
+# The licence text, unindented and with " ." back to blank lines, is LICENSE's.
+diff <(sed -n '/^License: Expat$/,$p' "$copyright" | tail -n +2 | sed 's/^ //; s/^\.$//') \
+    <(sed -n '/^Permission/,$p' "$sorgenti/LICENSE") >/dev/null ||
+    errore "the licence in the copyright file is not LICENSE's"
+
+# The changelog names the package's version and is compressed reproducibly (gzip -9n).
+changelog=$documenti/changelog.gz
+versione=$(dpkg-deb -f "$deb" Version)
+[[ $(gzip -dc "$changelog" | dpkg-parsechangelog -l - -S Version) == "$versione" ]] ||
+    errore "the changelog is not for version $versione"
+gzip -dc "$changelog" | gzip -9n | cmp -s - "$changelog" ||
+    errore "changelog.gz is not compressed with gzip -9n"
+
+# The manual pages, English and Italian: clean for man and groff, and saying what a user
+# needs: the working directory, the four files, the printer, the exit status.
+for lingua in "" it; do
+    for pagina in zolbrena zolbrena-avvio; do
+        file=$contenuto/usr/share/man/$lingua/man1/$pagina.1.gz
+        [[ -s $file ]] || errore "no manual page ${lingua:+$lingua/}$pagina(1)"
+        avvisi=$(gzip -dc "$file" | LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+            man --warnings -E UTF-8 -l -Tutf8 -Z - 2>&1 >/dev/null)
+        [[ -z $avvisi ]] || errore "man warns about ${lingua:+$lingua/}$pagina(1): $avvisi"
+        avvisi=$(gzip -dc "$file" | groff -ww -man -z -K utf8 2>&1)
+        [[ -z $avvisi ]] || errore "groff warns about ${lingua:+$lingua/}$pagina(1): $avvisi"
+        gzip -dc "$file" | gzip -9n | cmp -s - "$file" ||
+            errore "${lingua:+$lingua/}$pagina.1.gz is not compressed with gzip -9n"
+        # One line per paragraph, unjustified, unhyphenated and without overstrikes.
+        testo=$(gzip -dc "$file" | groff -man -K utf8 -Tutf8 -P-cbou -rLL=10000n -dAD=l -rHY=0)
+        if [[ -z $lingua ]]; then
+            attesi=("EXIT STATUS" "default printer")
+            [[ $pagina == zolbrena ]] && attesi+=("working directory")
+            [[ $pagina == zolbrena-avvio ]] && attesi+=("documents folder")
+        else
+            attesi=("STATO DI USCITA" "stampante predefinita")
+            [[ $pagina == zolbrena ]] && attesi+=("cartella di lavoro")
+            [[ $pagina == zolbrena-avvio ]] && attesi+=("cartella Documenti")
+        fi
+        attesi+=(fondaz.dat carichi.dat terreno.dat zolbren.lst "$pagina - ")
+        for atteso in "${attesi[@]}"; do
+            grep -qF -- "$atteso" <<<"$testo" ||
+                errore "${lingua:+$lingua/}$pagina(1) does not say \"$atteso\""
+        done
+    done
+done
 echo "PASS: $(basename "$deb"), Depends: $dipendenze"
