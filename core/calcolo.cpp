@@ -144,9 +144,10 @@ std::string_view calcolaStato(const TestiCalcolo& testi, StatoCalcolo& s) {
     if (t == 0) {
         return erroreAttritoNullo;
     }
-    s.Nq = std::pow(std::tan(s.pi / 4 + s.phi / 2), 2) * std::pow(e, s.pi * t);
-    s.Nc = (s.Nq - 1) / t;
-    s.Ngamma = 2 * (s.Nq + 1) * t;
+    const FattoriPortanza n = fattoriPortanza(s.phi);
+    s.Nq = n.Nq;
+    s.Nc = n.Nc;
+    s.Ngamma = n.Ngamma;
 
     const double t6 = std::pow(t, 6);
     s.Sgamma = 1 - 0.5 * (0.2 + t6) * s.B / s.L;
@@ -180,6 +181,13 @@ std::string_view calcolaStato(const TestiCalcolo& testi, StatoCalcolo& s) {
 }
 
 } // namespace
+
+FattoriPortanza fattoriPortanza(double phi) {
+    const double pi = 4 * std::atan(1.0);
+    const double t = std::tan(phi);
+    const double Nq = std::pow(std::tan(pi / 4 + phi / 2), 2) * std::pow(e, pi * t);
+    return {Nq, (Nq - 1) / t, 2 * (Nq + 1) * t};
+}
 
 RisultatoCalcolo calcolo(const TestiCalcolo& testi, StatoCalcolo& stato, char separatore) {
     stato.calcolato = false;

@@ -20,6 +20,15 @@ struct RisultatoCalcolo {
     bool riuscito() const { return errore.empty(); }
 };
 
+// The bearing-capacity factors for a friction angle in radians, as the calculation takes
+// them. At phi = 0 Nc is not finite.
+struct FattoriPortanza {
+    double Nq;
+    double Nc;
+    double Ngamma;
+};
+FattoriPortanza fattoriPortanza(double phi);
+
 // Reads the texts into `stato`, computes every factor, the limit load and the allowable
 // pressure. On failure the result texts are empty, `errore` is a sentence for the user
 // and `stato.calcolato` is false; the other fields then hold whatever had been reached.

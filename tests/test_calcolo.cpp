@@ -80,6 +80,7 @@ private slots:
     void sogliaAttrito_data();
     void sogliaAttrito();
     void divisoreCostante();
+    void fattoriPortanzaDelCalcolo();
     void fallimenti_data();
     void fallimenti();
     void fuoriDominio_data();
@@ -315,6 +316,22 @@ void TestCalcolo::divisoreCostante() {
     QCOMPARE(s.Fs, 2.0);
     QCOMPARE(s.Qamm, static_cast<float>(s.Qlim / 3));
     QCOMPARE(r.pressioneAmmissibile, std::string("2.698"));
+}
+
+// The factors given on their own are the calculation's, to the last bit.
+void TestCalcolo::fattoriPortanzaDelCalcolo() {
+    for (const auto& testi : {esempio(), esempioCaricato()}) {
+        StatoCalcolo s;
+        QVERIFY(calcolo(testi, s, '.').riuscito());
+        const FattoriPortanza n = fattoriPortanza(s.phi);
+        QCOMPARE(n.Nq, s.Nq);
+        QCOMPARE(n.Nc, s.Nc);
+        QCOMPARE(n.Ngamma, s.Ngamma);
+    }
+    const FattoriPortanza nullo = fattoriPortanza(0);
+    QCOMPARE(nullo.Nq, 1.0);
+    QVERIFY(!std::isfinite(nullo.Nc));
+    QCOMPARE(nullo.Ngamma, 0.0);
 }
 
 void TestCalcolo::fallimenti_data() {
