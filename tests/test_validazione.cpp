@@ -2,6 +2,7 @@
 #include "validazione.h"
 
 #include <QTest>
+#include <array>
 #include <cmath>
 
 using namespace zolbrena;
@@ -33,6 +34,7 @@ class TestValidazione : public QObject {
 private slots:
     void accordoConVesic_data();
     void accordoConVesic();
+    void fattoriDelCalcolo_data();
     void fattoriDelCalcolo();
     void esempiComeLiStampa_data();
     void esempiComeLiStampa();
@@ -79,19 +81,23 @@ void TestValidazione::accordoConVesic() {
     QVERIFY2(riga.contains(mostrato), qPrintable(riga + " lacks" + mostrato));
 }
 
+void TestValidazione::fattoriDelCalcolo_data() {
+    QTest::addColumn<int>("gradi");
+    for (const RigaPubblicata& r : tabellaVesic) {
+        QTest::addRow("%d degrees", r.gradi) << r.gradi;
+    }
+}
+
 // The table's factors are those the calculation takes for the typed angle, to the last bit.
 void TestValidazione::fattoriDelCalcolo() {
-    for (const RigaPubblicata& r : tabellaVesic) {
-        TestiCalcolo testi = datiValidazione().esempi[0].testi;
-        const QByteArray gradi = QByteArray::number(r.gradi);
-        testi[4] = gradi.constData();
-        StatoCalcolo s;
-        QVERIFY(calcolo(testi, s, '.').riuscito());
-        const FattoriPortanza n = fattoriInGradi(r.gradi);
-        QCOMPARE(n.Nq, s.Nq);
-        QCOMPARE(n.Nc, s.Nc);
-        QCOMPARE(n.Ngamma, s.Ngamma);
-    }
+    QFETCH(int, gradi);
+    TestiCalcolo testi = datiValidazione().esempi[0].testi;
+    const QByteArray attrito = QByteArray::number(gradi);
+    testi[4] = attrito.constData();
+    StatoCalcolo s;
+    QVERIFY(calcolo(testi, s, '.').riuscito());
+    const FattoriPortanza n = fattoriInGradi(gradi);
+    QCOMPARE((std::array{n.Nq, n.Nc, n.Ngamma}), (std::array{s.Nq, s.Nc, s.Ngamma}));
 }
 
 void TestValidazione::esempiComeLiStampa_data() {
