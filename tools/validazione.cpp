@@ -320,9 +320,9 @@ Pagina componiPagina(const DatiPagina& dati) {
     Pagina pagina;
     std::string& errore = pagina.errore;
     std::string t = testoDi(introduzione) + tabellaFattori(dati.tabella, errore);
-    t += "\n## Esempi di calcolo\n\nI valori con il punto come separatore decimale; sullo "
-         "schermo e nella relazione il programma usa il separatore delle impostazioni "
-         "internazionali.\n\n";
+    t += "\n## Esempi di calcolo\n\nQui i numeri hanno il punto come separatore decimale; "
+         "sullo schermo e nella relazione il programma usa quello delle impostazioni "
+         "internazionali dell'utente.\n\n";
     for (std::size_t i = 0; i < dati.esempi.size() && errore.empty(); ++i) {
         t += sezioneEsempio(i, dati.esempi[i], errore);
     }
