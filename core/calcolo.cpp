@@ -112,6 +112,12 @@ std::string_view fattoriInclinazioneCarico(StatoCalcolo& s, double t) {
     return {};
 }
 
+// t is tan(phi), which the calculation has at hand.
+FattoriPortanza fattoriPortanza(double pi, double phi, double t) {
+    const double Nq = std::pow(std::tan(pi / 4 + phi / 2), 2) * std::pow(e, pi * t);
+    return {Nq, (Nq - 1) / t, 2 * (Nq + 1) * t};
+}
+
 std::string_view calcolaStato(const TestiCalcolo& testi, StatoCalcolo& s) {
     s.pi = 4 * std::atan(1.0);
     s.rad = s.pi / 180;
@@ -144,7 +150,7 @@ std::string_view calcolaStato(const TestiCalcolo& testi, StatoCalcolo& s) {
     if (t == 0) {
         return erroreAttritoNullo;
     }
-    const FattoriPortanza n = fattoriPortanza(s.phi);
+    const FattoriPortanza n = fattoriPortanza(s.pi, s.phi, t);
     s.Nq = n.Nq;
     s.Nc = n.Nc;
     s.Ngamma = n.Ngamma;
@@ -183,10 +189,7 @@ std::string_view calcolaStato(const TestiCalcolo& testi, StatoCalcolo& s) {
 } // namespace
 
 FattoriPortanza fattoriPortanza(double phi) {
-    const double pi = 4 * std::atan(1.0);
-    const double t = std::tan(phi);
-    const double Nq = std::pow(std::tan(pi / 4 + phi / 2), 2) * std::pow(e, pi * t);
-    return {Nq, (Nq - 1) / t, 2 * (Nq + 1) * t};
+    return fattoriPortanza(4 * std::atan(1.0), phi, std::tan(phi));
 }
 
 RisultatoCalcolo calcolo(const TestiCalcolo& testi, StatoCalcolo& stato, char separatore) {
