@@ -43,10 +43,20 @@ constexpr Esempio esempi[] = {
 };
 
 constexpr CasoRifiutato rifiuti[] = {
+    {"Un dato negativo: dimensioni, affondamento, peso specifico, angolo di attrito, coesione, "
+     "eccentricità e carichi non possono esserlo; il programma indica il primo, nell'ordine "
+     "della finestra.",
+     1, 5, "-500"},
+    {"Un lato nullo: B e L devono essere maggiori di zero.", 1, 0, "0"},
+    {"Larghezza efficace non positiva: l'eccentricità lato B è metà del lato minore o più "
+     "(B − 2·eB ≤ 0).",
+     1, 6, "1"},
+    {"Lunghezza efficace non positiva: l'eccentricità lato L è metà del lato maggiore o più "
+     "(L − 2·eL ≤ 0).",
+     1, 7, "1.5"},
     {"Angolo di attrito nullo: un terreno puramente coesivo (calcolo in tensioni totali) non "
      "rientra nel metodo.",
      1, 4, "0"},
-    {"Lunghezza efficace nulla: l'eccentricità lato L è metà del lato maggiore.", 1, 7, "1.5"},
     {"Carico troppo inclinato per l'angolo di attrito: il rapporto Qh/Qv supera tan φ.", 1, 8,
      "20000"},
     {"Risultato non finito: con φ = 90° i fattori crescono oltre ogni limite.", 1, 4, "90"},
