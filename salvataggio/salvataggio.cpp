@@ -1,10 +1,61 @@
 #include "salvataggio.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
+#include <optional>
 
 namespace zolbrena {
+namespace {
+
+// The file's bytes, or nothing when it is not a file that can be read.
+std::optional<QByteArray> bytesDi(const QString& nome) {
+    QFile file(nome);
+    if (!QFileInfo(nome).isFile() || !file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+// The system's words do not travel between platforms or languages, so the cause is read
+// from the disk as it is after the failure.
+CausaScrittura causaDi(const QString& nome, qint64 dimensione) {
+    const QString cartella = QDir::currentPath();
+    if (cartella.isEmpty() || !QFileInfo(cartella).isDir()) {
+        return CausaScrittura::cartellaInesistente;
+    }
+    const QFileInfo file(nome);
+    if (file.isDir()) {
+        return CausaScrittura::cartellaOmonima;
+    }
+    const QStorageInfo volume(cartella);
+    if (volume.isValid() && volume.isReadOnly()) {
+        return CausaScrittura::solaLettura;
+    }
+    if (volume.isValid() && volume.bytesAvailable() < dimensione) {
+        return CausaScrittura::discoPieno;
+    }
+    if (!QFileInfo(cartella).isWritable() || (file.exists() && !file.isWritable())) {
+        return CausaScrittura::permessoNegato;
+    }
+    return CausaScrittura::altra;
+}
+
+} // namespace
 
 EsitoScrittura salvaIntero(const QString& nome, const QByteArray& contenuto) {
+    // Read before writing, so that after a failure the program can tell whether the earlier
+    // file is still there as it was.
+    const QFileInfo info(nome);
+    const bool esisteva = info.exists() && !info.isDir();
+    const std::optional<QByteArray> prima = bytesDi(nome);
+
     // Unbuffered, because a buffered QSaveFile (Qt 6.4) ignores a failed final flush, e.g.
     // on a full disk, and renames an empty file over the old one.
     QSaveFile salvataggio(nome);
@@ -19,6 +70,11 @@ EsitoScrittura salvaIntero(const QString& nome, const QByteArray& contenuto) {
         return esito;
     }
     esito.sistema = salvataggio.errorString();
+    esito.causa = causaDi(nome, contenuto.size());
+    if (esisteva) {
+        esito.precedente =
+            prima && bytesDi(nome) == prima ? Precedente::invariato : Precedente::nonVerificato;
+    }
     return esito;
 }
 

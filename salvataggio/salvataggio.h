@@ -13,11 +13,31 @@ enum class FaseScrittura {
     sostituzione, // the new file could not take the old one's place
 };
 
+// Why a write failed, as found by looking at the disk afterwards.
+enum class CausaScrittura {
+    nessuna,             // the write succeeded
+    cartellaInesistente, // the working directory no longer exists
+    cartellaOmonima,     // a folder has the file's name
+    solaLettura,         // the working directory is on a read-only volume
+    discoPieno,          // no room left for the new content
+    permessoNegato,      // the folder or the file may not be written by this user
+    altra,               // none of these: only the system's words say why
+};
+
+// What became of the file that was there before a failed write.
+enum class Precedente {
+    assente,       // there was no such file
+    invariato,     // read again after the failure: the same bytes as before
+    nonVerificato, // it could not be read before or after, or it changed
+};
+
 // A write either replaced the file with the whole new content, or left it as it was.
 struct EsitoScrittura {
     QString file; // bare name
     FaseScrittura fase = FaseScrittura::completata;
-    QString sistema; // the system's own words for the failure
+    CausaScrittura causa = CausaScrittura::nessuna;
+    Precedente precedente = Precedente::assente; // after a failure
+    QString sistema;                             // the system's own words for the failure
 
     bool riuscita() const { return fase == FaseScrittura::completata; }
 };
