@@ -1,9 +1,12 @@
 #include "datafiles.h"
 
+#include "controllo.h"
 #include "numeri.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -94,12 +97,23 @@ std::string_view vista(QByteArrayView riga) {
     return {riga.data(), static_cast<std::size_t>(riga.size())};
 }
 
-double numeroDellaRiga(QByteArrayView riga) {
+// What a line's number is read from: the whole line, or its text up to the first comma.
+std::string_view testoDelNumero(QByteArrayView riga, Modo modo) {
     const std::string_view testo = vista(riga);
-    return legginum(testo.substr(0, testo.find(',')));
+    return modo == Modo::Testo ? testo : testo.substr(0, testo.find(','));
 }
 
-// Reads one record into `valori` and the window's texts.
+// Bytes a text box cannot show as text: the control characters of Latin-1.
+bool soloTesto(QByteArrayView riga) {
+    return std::none_of(riga.begin(), riga.end(), [](char ch) {
+        const auto b = static_cast<unsigned char>(ch);
+        return (b < 0x20 && b != '\t') || (b >= 0x7f && b < 0xa0);
+    });
+}
+
+// Reads one record into `valori` and the window's texts. A line that does not begin with a
+// number, or whose number is too large to compute with, makes the file unreadable: a value
+// the file does not hold is never invented.
 std::optional<ProblemaDati> leggiRecord(FileDati file, QByteArrayView contenuto,
                                         std::vector<double>& valori, LetturaDati& lettura) {
     const std::span<const Riga> formato = righe(file);
@@ -110,22 +124,29 @@ std::optional<ProblemaDati> leggiRecord(FileDati file, QByteArrayView contenuto,
     }
     for (std::size_t i = 0; i < formato.size(); ++i) {
         const QByteArrayView riga = linee[i];
-        QString& testo = lettura.testi[formato[i].testo];
-        switch (formato[i].modo) {
-        case Modo::Testo:
-            valori.push_back(legginum(vista(riga)));
-            testo = QString::fromLatin1(riga);
-            break;
-        case Modo::Numero:
-            valori.push_back(numeroDellaRiga(riga));
-            testo = QString::fromStdString(testonum(valori.back()));
-            break;
-        case Modo::NumeroSingolo: {
-            const float singolo = inSingolaPrecisione(numeroDellaRiga(riga));
-            valori.push_back(singolo);
-            testo = QString::fromStdString(testonum(singolo));
-            break;
+        const Modo modo = formato[i].modo;
+        const std::string_view numero = testoDelNumero(riga, modo);
+        ProblemaDati problema{file, GuastoLettura::nonNumerico};
+        problema.riga = static_cast<qsizetype>(i) + 1;
+        const FormaNumero forma = formaNumero(numero);
+        if (forma == FormaNumero::vuota || forma == FormaNumero::nessuno) {
+            return problema;
         }
+        const double letto = legginum(numero);
+        const double valore = modo == Modo::NumeroSingolo ? inSingolaPrecisione(letto) : letto;
+        if (std::isinf(valore)) {
+            problema.guasto = GuastoLettura::fuoriScala;
+            return problema;
+        }
+        valori.push_back(valore);
+        // A text line is shown as it is, unless it holds bytes that are not text.
+        QString& testo = lettura.testi[formato[i].testo];
+        if (modo == Modo::Testo && soloTesto(riga)) {
+            testo = QString::fromLatin1(riga);
+        } else if (modo == Modo::NumeroSingolo) {
+            testo = QString::fromStdString(testonum(static_cast<float>(valore)));
+        } else {
+            testo = QString::fromStdString(testonum(valore));
         }
     }
     return std::nullopt;
@@ -190,6 +211,9 @@ std::optional<ProblemaDati> leggiFile(FileDati file, LetturaDati& lettura) {
     QFile dati(nomeFileDati(file));
     if (!dati.exists()) {
         return ProblemaDati{file, GuastoLettura::mancante};
+    }
+    if (QFileInfo(dati).isDir()) {
+        return ProblemaDati{file, GuastoLettura::cartella};
     }
     std::optional<QByteArray> contenuto;
     if (dati.open(QIODevice::ReadOnly)) {

@@ -44,13 +44,17 @@ QString nomeFileDati(FileDati file);
 
 // What the calculation window loads: the three records and, in the order of Text1 to
 // Text12 (B, L, D, gamma, phi, c, eB, eL, Qh, Qv, alpha, omega), the text it shows for
-// each value. Reading stops at the first file that is missing, short or unreadable;
+// each value. Reading stops at the first file that is missing, short, unreadable or holds
+// a line that is not a usable number;
 // `mancanti` lists that file and every later one that does not exist, in reading order.
 // Values not read stay 0 and their texts null.
 enum class GuastoLettura {
     mancante,    // no such file
+    cartella,    // a folder has the file's name
     illeggibile, // it exists but cannot be opened
     incompleto,  // fewer lines than its record has
+    nonNumerico, // a line of the record does not begin with a number
+    fuoriScala,  // a line of the record holds a number too large to compute with
 };
 
 struct ProblemaDati {
@@ -59,6 +63,7 @@ struct ProblemaDati {
     qsizetype righe = 0;  // lines read, for an incomplete file
     qsizetype attese = 0; // lines of the record, for an incomplete file
     QString sistema = {}; // the system's own words, for an unreadable file
+    qsizetype riga = 0;   // from 1, the line that is not a usable number
 };
 
 struct LetturaDati {

@@ -132,7 +132,9 @@ private slots:
     void confermaDiNuovo();
     void mancantiOIncompleti_data();
     void mancantiOIncompleti();
-    void fileIlleggibile();
+    void cartellaAlPostoDelFile();
+    void righeNonNumeriche_data();
+    void righeNonNumeriche();
     void scritturaFallitaSolaLettura_data();
     void scritturaFallitaSolaLettura();
     void scritturaFallitaDiscoPieno_data();
@@ -253,14 +255,18 @@ void TestDatafiles::lettura_data() {
         << QByteArray("1800\r\n30\r\n500\r\n\r\n") << esempioMostrato << esempioAtteso;
     QTest::newRow("comma: text kept on text lines, number up to it on number lines")
         << QByteArray("2,5\r\n2,5\r\n3,7x\r\n") << QByteArray("0,1\r\n0\r\n0\r\n0\r\n0\r\n0,3\r\n")
-        << QByteArray("1800,5\r\n30,\r\n,5\r\n")
+        << QByteArray("1800,5\r\n30,\r\n0,5\r\n") // ",5" holds no number: righeNonNumeriche
         << QStringList{"2,5", "2", "3", "1800", "30", "0", "0,1", "0", "0", "0", "0", "0"}
         << QList<double>{2, 2, 3, 1800, 30, 0, 0, 0, 0, 0, 0, 0};
-    QTest::newRow("no number: 0, the text kept on text lines")
-        << QByteArray("abc\r\n\r\nxyz\r\n") << QByteArray("B\r\n \r\n\r\n-\r\n.\r\nomega\r\n")
-        << QByteArray("\r\n\r\n\r\n")
-        << QStringList{"abc", "0", "0", "0", "0", "0", "B", " ", "", "-", ".", "0"}
-        << QList<double>(12, 0.0);
+    // Lines that hold no number no longer read as 0: righeNonNumeriche.
+    QTest::newRow("numbers followed by bytes that are not text: the value shown")
+        << QByteArray("2\x01\r\n3\x02\r\n1\r\n")
+        << QByteArray(QByteArray("0.1\0\xff\r\n", 7) + "0.2\x7f\r\n2000\x85\r\n20000\x1b[m\r\n"
+                                                       "0.05\tx\r\n0.02\x01\r\n")
+        << QByteArray("1800\x01\r\n30\r\n500\r\n")
+        << QStringList{"2",   "3",   "1",    "1800",  "30",      "500",
+                       "0.1", "0.2", "2000", "20000", "0.05\tx", "0.02"}
+        << esempioAtteso;
     QTest::newRow("blanks inside, exponents, numbers followed by letters")
         << QByteArray(" 1 000 \r\n 1 000 \r\n2.5m\r\n")
         << QByteArray("2E3\r\n-.5\r\n1e-7\r\n20000kg\r\n+0.05\r\n2e-2\r\n")
@@ -279,7 +285,7 @@ void TestDatafiles::lettura_data() {
                          0.1, 0.2, 2000, 20000, 0.05, static_cast<double>(0.123456789f)};
     QTest::newRow("8-bit bytes on text lines kept as Latin-1")
         << QByteArray("2\xb0\r\n3\r\n1\r\n")
-        << QByteArray("0.1 m\xb2\r\n\xe0\r\n0\r\n0\r\n0\r\n0\r\n")
+        << QByteArray("0.1 m\xb2\r\n0\xe0\r\n0\r\n0\r\n0\r\n0\r\n") // "0": a line needs a number
         << QByteArray("1800\xff\r\n30\r\n500\r\n") << QStringList{QString::fromUtf8("2°"),
                                                                   "3",
                                                                   "1",
@@ -287,7 +293,7 @@ void TestDatafiles::lettura_data() {
                                                                   "30",
                                                                   "500",
                                                                   QString::fromUtf8("0.1 m²"),
-                                                                  QString::fromUtf8("à"),
+                                                                  QString::fromUtf8("0à"),
                                                                   "0",
                                                                   "0",
                                                                   "0",
@@ -517,15 +523,94 @@ void TestDatafiles::mancantiOIncompleti() {
     }
 }
 
-void TestDatafiles::fileIlleggibile() {
+// A folder with the file's name is told as such, not in the system's words.
+void TestDatafiles::cartellaAlPostoDelFile() {
     QVERIFY(QDir().mkdir("fondaz.dat"));
     metti("terreno.dat", "1800\r\n30\r\n500\r\n");
     const LetturaDati lettura = leggiDati();
     QCOMPARE(nomi(lettura), (QStringList{"fondaz.dat", "carichi.dat"}));
-    QCOMPARE(guasti(lettura), (QList{GuastoLettura::illeggibile, GuastoLettura::mancante}));
-    QVERIFY(!lettura.problemi.front().sistema.isEmpty());
+    QCOMPARE(guasti(lettura), (QList{GuastoLettura::cartella, GuastoLettura::mancante}));
     QVERIFY(lettura.terreno.gamma == 0.0);
     QVERIFY(lettura.testi[3].isNull());
+}
+
+void TestDatafiles::righeNonNumeriche_data() {
+    QTest::addColumn<QByteArray>("fondaz");
+    QTest::addColumn<QByteArray>("carichi");
+    QTest::addColumn<QByteArray>("terreno");
+    QTest::addColumn<FileDati>("file");
+    QTest::addColumn<GuastoLettura>("guasto");
+    QTest::addColumn<int>("riga");
+    QTest::addColumn<int>("letti"); // how many files, in reading order, were read
+
+    const QByteArray fondaz("2\r\n3\r\n1\r\n");
+    const QByteArray carichi("0.1\r\n0.2\r\n2000\r\n20000\r\n0.05\r\n0.02\r\n");
+    const QByteArray terreno("1800\r\n30\r\n500\r\n");
+    const auto nessuno = GuastoLettura::nonNumerico;
+    const auto grande = GuastoLettura::fuoriScala;
+    const auto carichiCon = [&carichi](int riga, const QByteArray& testo) {
+        QList<QByteArray> righe = carichi.split('\n');
+        righe[riga - 1] = testo + '\r';
+        return righe.join('\n');
+    };
+    QTest::newRow("letters on a text line") << QByteArray("abc\r\n3\r\n1\r\n") << carichi << terreno
+                                            << FileDati::Fondazione << nessuno << 1 << 0;
+    QTest::newRow("empty number line") << QByteArray("2\r\n\r\n1\r\n") << carichi << terreno
+                                       << FileDati::Fondazione << nessuno << 2 << 0;
+    QTest::newRow("blanks only") << QByteArray("2\r\n3\r\n \t \r\n") << carichi << terreno
+                                 << FileDati::Fondazione << nessuno << 3 << 0;
+    QTest::newRow("a sign alone") << fondaz << carichiCon(4, "-") << terreno << FileDati::Carichi
+                                  << nessuno << 4 << 1;
+    QTest::newRow("a period alone")
+        << fondaz << carichiCon(5, ".") << terreno << FileDati::Carichi << nessuno << 5 << 1;
+    QTest::newRow("omega in words")
+        << fondaz << carichiCon(6, "omega") << terreno << FileDati::Carichi << nessuno << 6 << 1;
+    QTest::newRow("nothing before the comma")
+        << fondaz << carichi << QByteArray("1800\r\n30\r\n,5\r\n") << FileDati::Terreno << nessuno
+        << 3 << 2;
+    QTest::newRow("1e400") << fondaz << carichi << QByteArray("1e400\r\n30\r\n500\r\n")
+                           << FileDati::Terreno << grande << 1 << 2;
+    QTest::newRow("400 digits") << QByteArray(400, '9') + "\r\n3\r\n1\r\n"
+                                << carichi << terreno << FileDati::Fondazione << grande << 1 << 0;
+    QTest::newRow("omega beyond single precision")
+        << fondaz << carichiCon(6, "1e39") << terreno << FileDati::Carichi << grande << 6 << 1;
+}
+
+// A line that holds no number, or a number too large to compute with, makes its file
+// unreadable at that line: reading stops there, as at a short file, and no value is
+// invented for it.
+void TestDatafiles::righeNonNumeriche() {
+    QFETCH(QByteArray, fondaz);
+    QFETCH(QByteArray, carichi);
+    QFETCH(QByteArray, terreno);
+    QFETCH(FileDati, file);
+    QFETCH(GuastoLettura, guasto);
+    QFETCH(int, riga);
+    QFETCH(int, letti);
+    mettiTutti(fondaz, carichi, terreno);
+
+    const LetturaDati lettura = leggiDati();
+    QCOMPARE(lettura.problemi.size(), 1);
+    const ProblemaDati& problema = lettura.problemi.first();
+    QCOMPARE(problema.file, file);
+    QCOMPARE(problema.guasto, guasto);
+    QCOMPARE(problema.riga, riga);
+    for (const FileDati f : {FileDati::Fondazione, FileDati::Carichi, FileDati::Terreno}) {
+        QCOMPARE(lettura.letto(f), static_cast<int>(f) < letti);
+    }
+    const std::array<QList<qsizetype>, 3> posizioni{{{0, 1, 2}, {6, 7, 8, 9, 10, 11}, {3, 4, 5}}};
+    for (const qsizetype i : posizioni[static_cast<std::size_t>(file)]) {
+        QVERIFY(valori(lettura)[i] == 0.0);
+    }
+
+    // The same rules without the disk.
+    LetturaDati pura;
+    const QByteArray contenuti[] = {fondaz, carichi, terreno};
+    const std::optional<ProblemaDati> diretto =
+        leggiContenuto(file, contenuti[static_cast<std::size_t>(file)], pura);
+    QVERIFY(diretto);
+    QCOMPARE(diretto->guasto, guasto);
+    QCOMPARE(diretto->riga, riga);
 }
 
 void TestDatafiles::scritturaFallitaSolaLettura_data() {
@@ -548,6 +633,8 @@ void TestDatafiles::scritturaFallitaSolaLettura() {
     const EsitoScrittura esito = scriviTesti(file, QStringList(6, "7"));
     QCOMPARE(esito.file, nome);
     QCOMPARE(esito.fase, FaseScrittura::creazione);
+    QCOMPARE(esito.causa, CausaScrittura::solaLettura);
+    QCOMPARE(esito.precedente, Precedente::invariato);
     QVERIFY(!esito.sistema.isEmpty());
     QCOMPARE(contenuto(nome), prima);
     for (const FileDati altro : {FileDati::Fondazione, FileDati::Carichi, FileDati::Terreno}) {
@@ -577,6 +664,8 @@ void TestDatafiles::scritturaFallitaDiscoPieno() {
     const EsitoScrittura esito = scriviTesti(file, QStringList(6, "123456.789"));
     QCOMPARE(esito.file, nome);
     QCOMPARE(esito.fase, FaseScrittura::scrittura);
+    QCOMPARE(esito.causa, CausaScrittura::discoPieno);
+    QCOMPARE(esito.precedente, Precedente::invariato);
     QVERIFY(!esito.sistema.isEmpty());
     QCOMPARE(contenuto(nome), prima);
     QStringList attesi{nome, Tmpfs::nomeRiempimento()};

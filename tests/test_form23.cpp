@@ -90,36 +90,52 @@ void TestForm23::testiComeLiConsegnaIlLettore() {
 
 void TestForm23::datiMancanti_data() {
     QTest::addColumn<QStringList>("presenti");
+    QTest::addColumn<QString>("mostra");       // what the window is said to show
     QTest::addColumn<QStringList>("nominati"); // the file names and "Dati" items told
-    QTest::addColumn<QStringList>("taciuti");
+    QTest::addColumn<QStringList>("taciuti");  // the items of files that need no mending
+    QTest::addColumn<QString>("mancanti");     // the files "C A L C O L O" says are missing
     QTest::addColumn<QString>("text1");
     QTest::addColumn<QString>("text4");
     QTest::addColumn<QString>("text7");
 
+    // The files the window read are named as what it shows, and a file present but not
+    // read is named as such: the message says what the window shows, so only the "Dati"
+    // items of files that need no mending stay unsaid.
     const QString blank = " ";
-    QTest::newRow("none") << QStringList{} << QStringList{"fondaz.dat",  "Geometria fondazioni",
-                                                          "carichi.dat", "Carichi agenti",
-                                                          "terreno.dat", "Caratteristiche terreno"}
-                          << QStringList{} << blank << blank << blank;
-    QTest::newRow("soil only") << QStringList{"terreno.dat"}
+    const QString nessuno = QStringLiteral("la finestra non mostra dati letti dai file.");
+    const QString soloFondazione =
+        QStringLiteral("la finestra mostra solo i dati di %1.").arg(citazione("fondaz.dat"));
+    QTest::newRow("none") << QStringList{} << nessuno
+                          << QStringList{"fondaz.dat",  "Geometria fondazioni",
+                                         "carichi.dat", "Carichi agenti",
+                                         "terreno.dat", "Caratteristiche terreno"}
+                          << QStringList{} << "\"fondaz.dat\", \"carichi.dat\" e \"terreno.dat\""
+                          << blank << blank << blank;
+    QTest::newRow("soil only") << QStringList{"terreno.dat"} << nessuno
                                << QStringList{"fondaz.dat", "Geometria fondazioni", "carichi.dat",
-                                              "Carichi agenti"}
-                               << QStringList{"terreno.dat", "Caratteristiche terreno"} << blank
+                                              "Carichi agenti", "terreno.dat"}
+                               << QStringList{"Caratteristiche terreno"}
+                               << "\"fondaz.dat\", \"carichi.dat\" e \"terreno.dat\"" << blank
                                << blank << blank;
     QTest::newRow("geometry only")
-        << QStringList{"fondaz.dat"}
+        << QStringList{"fondaz.dat"} << soloFondazione
         << QStringList{"carichi.dat", "Carichi agenti", "terreno.dat", "Caratteristiche terreno"}
-        << QStringList{"fondaz.dat", "Geometria fondazioni"} << "2" << blank << blank;
+        << QStringList{"Geometria fondazioni"} << "\"carichi.dat\" e \"terreno.dat\""
+        << "2" << blank << blank;
     QTest::newRow("loads missing: soil present but not read")
-        << QStringList{"fondaz.dat", "terreno.dat"} << QStringList{"carichi.dat", "Carichi agenti"}
-        << QStringList{"fondaz.dat", "terreno.dat", "Caratteristiche terreno"} << "2" << blank
-        << blank;
+        << QStringList{"fondaz.dat", "terreno.dat"} << soloFondazione
+        << QStringList{"carichi.dat", "Carichi agenti", "terreno.dat"}
+        << QStringList{"Geometria fondazioni", "Caratteristiche terreno"}
+        << "\"carichi.dat\" e \"terreno.dat\""
+        << "2" << blank << blank;
 }
 
 void TestForm23::datiMancanti() {
     QFETCH(QStringList, presenti);
+    QFETCH(QString, mostra);
     QFETCH(QStringList, nominati);
     QFETCH(QStringList, taciuti);
+    QFETCH(QString, mancanti);
     QFETCH(QString, text1);
     QFETCH(QString, text4);
     QFETCH(QString, text7);
@@ -133,12 +149,13 @@ void TestForm23::datiMancanti() {
     QCOMPARE(registro_->messaggi().size(), 1);
     QCOMPARE(registro_->finestre(), QStringList{"Form23"});
     const QString m = registro_->messaggi().first();
+    QVERIFY2(m.startsWith("Mancano dati per il calcolo: " + mostra), qPrintable(m));
     QVERIFY2(m.contains("menu \"Dati\""), qPrintable(m));
     for (const QString& parola : nominati) {
-        QVERIFY2(m.contains(parola), qPrintable(parola + " not in: " + m));
+        QVERIFY2(m.contains(citazione(parola)), qPrintable(parola + " not in: " + m));
     }
     for (const QString& parola : taciuti) {
-        QVERIFY2(!m.contains(parola), qPrintable(parola + " in: " + m));
+        QVERIFY2(!m.contains(citazione(parola)), qPrintable(parola + " in: " + m));
     }
     // The window opens with what could be read.
     QCOMPARE(testo(&f, "Text1"), text1);
@@ -146,6 +163,25 @@ void TestForm23::datiMancanti() {
     QCOMPARE(testo(&f, "Text7"), text7);
     QCOMPARE(testo(&f, "Text13"), QStringLiteral("3"));
     QCOMPARE(testo(&f, "Text14"), QStringLiteral(" "));
+
+    // "C A L C O L O" says which data are missing and how to mend them, instead of blaming
+    // a blank box read as 0.
+    registro_->svuota();
+    QVERIFY(premi(&f, "Command1"));
+    QCOMPARE(registro_->messaggi().size(), 1);
+    const QString calcolo = registro_->messaggi().first();
+    QVERIFY2(
+        calcolo.startsWith("Il calcolo richiede tutti i dati: mancano quelli di " + mancanti + "."),
+        qPrintable(calcolo));
+    QVERIFY2(calcolo.endsWith(QStringLiteral("chiudere la finestra con %1 e riaprirla con %2.")
+                                  .arg(citazione("E  X  I  T"), citazione("Elaborazione"))),
+             qPrintable(calcolo));
+    for (const QString& parola : nominati) {
+        QVERIFY2(calcolo.contains(citazione(parola)), qPrintable(parola + " not in: " + calcolo));
+    }
+    QCOMPARE(testo(&f, "Text14"), QStringLiteral(" "));
+    QCOMPARE(testo(&f, "Text15"), QStringLiteral(" "));
+    QVERIFY(!f.stato().calcolato);
 }
 
 void TestForm23::calcola_data() {

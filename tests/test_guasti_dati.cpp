@@ -1,6 +1,8 @@
 #include "test_guasti_comune.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <optional>
 
 using namespace zolbrena;
@@ -10,15 +12,8 @@ Q_DECLARE_METATYPE(const Dialogo*)
 
 namespace {
 
-// The core's reasons, as the user reads them.
-const QString attritoNullo = QStringLiteral("L'angolo di attrito deve essere diverso da zero.");
-const QString latoMinoreNullo =
-    QStringLiteral("Il lato minore B non è positivo: inserire un valore maggiore di zero.");
-const QString larghezzaNonPositiva =
-    QStringLiteral("La larghezza efficace non è positiva: ridurre "
-                   "l'eccentricità lato B sotto metà del lato minore.");
-const QString nonFinito =
-    QStringLiteral("Il calcolo non dà un risultato finito: controllare i dati inseriti.");
+// How a file is damaged between two openings of the calculation window.
+enum class Danno { riscritto, cancellato, cartella };
 
 // Bytes drawn from `ammessi`: first each of them once, in order, then at random.
 QByteArray casuali(qsizetype quanti, const QByteArray& ammessi, quint32 seme) {
@@ -52,9 +47,27 @@ QByteArray righeCasuali(qsizetype righe) {
     return dati;
 }
 
-// The example file with its first line replaced by a line of 10 MB of digits.
+// The example file with its first line replaced by a line of 50 MB of digits.
 QByteArray rigaEnorme(const QByteArray& esempio) {
-    return QByteArray(10 * 1024 * 1024, '9') + esempio.mid(esempio.indexOf('\n') - 1);
+    return QByteArray(50 * 1024 * 1024, '9') + esempio.mid(esempio.indexOf('\n') - 1);
+}
+
+// Each line of the example followed by bytes that are not text: each still begins with its
+// number.
+QByteArray numeriSeguitiDaByte(const QByteArray& esempio) {
+    QByteArray dati;
+    for (const QByteArray& riga : esempio.split('\n')) {
+        if (!riga.isEmpty()) {
+            dati += riga.chopped(1) + QByteArray("\0\x01\x7f\x9b\xff", 5) + "\r\n";
+        }
+    }
+    return dati;
+}
+
+// A text a box shows as text: no control characters, which a damaged file may hold.
+bool soloTesto(const QString& testo) {
+    return std::none_of(testo.begin(), testo.end(),
+                        [](QChar c) { return c.category() == QChar::Other_Control && c != u'\t'; });
 }
 
 // The process's resident memory now and at its peak, in KiB (Linux).
@@ -81,8 +94,8 @@ bool azzeraPicco() {
 }
 
 QString nonEsiste(const Dialogo& d) {
-    return QStringLiteral("Il file \"%1\" non esiste: inserire i dati con \"%2\"")
-        .arg(QString::fromLatin1(d.file), QString::fromUtf8(d.titolo));
+    return QStringLiteral("Il file \"%1\" non esiste: inserire i dati con %2")
+        .arg(QString::fromLatin1(d.file), citazione(QString::fromUtf8(d.titolo)));
 }
 
 QString incompleto(const Dialogo& d, int righe) {
@@ -93,7 +106,45 @@ QString incompleto(const Dialogo& d, int righe) {
         .arg(d.caselle.size());
 }
 
+QString nonNumerico(const Dialogo& d, int riga) {
+    return QStringLiteral("Nel file \"%1\" la riga %2 non contiene un numero: confermare di nuovo "
+                          "i dati con %3.")
+        .arg(QString::fromLatin1(d.file))
+        .arg(riga)
+        .arg(citazione(QString::fromUtf8(d.titolo)));
+}
+
+QString troppoGrande(const Dialogo& d, int riga) {
+    return QStringLiteral("Nel file \"%1\" la riga %2 contiene un numero troppo grande per il "
+                          "calcolo: confermare di nuovo i dati con %3.")
+        .arg(QString::fromLatin1(d.file))
+        .arg(riga)
+        .arg(citazione(QString::fromUtf8(d.titolo)));
+}
+
+QString cartella(const Dialogo& d) {
+    return QStringLiteral("Il file \"%1\" non si può leggere: nella cartella di lavoro c'è una "
+                          "cartella con questo nome.")
+        .arg(QString::fromLatin1(d.file));
+}
+
+// The files not read when reading stops at `dialogo`'s: it and every later one.
+QString nonLetti(const Dialogo& dialogo) {
+    QStringList nomi;
+    bool dopo = false;
+    for (const Dialogo* d : dialoghi) {
+        dopo = dopo || d == &dialogo;
+        if (dopo) {
+            nomi << citazione(QString::fromLatin1(d->file));
+        }
+    }
+    return nomi.size() == 1 ? nomi.first()
+                            : nomi.first(nomi.size() - 1).join(", ") + " e " + nomi.last();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Danno)
 
 // Data files damaged between two openings of the calculation window.
 class TestGuastiDati : public QObject {
@@ -128,61 +179,54 @@ void TestGuastiDati::cleanup() {
 
 void TestGuastiDati::fileGuastoTraDueAperture_data() {
     QTest::addColumn<const Dialogo*>("dialogo");
-    QTest::addColumn<bool>("cancella");
+    QTest::addColumn<Danno>("danno");
     QTest::addColumn<QByteArray>("guasto"); // the file's new content
     QTest::addColumn<QString>("avviso");    // what the window's opening tells; empty: nothing
-    QTest::addColumn<QString>("ragione");   // what "C A L C O L O" tells; empty: it computes
 
     const QByteArray casualiSenzaFineRiga = casuali(4096, tuttiIByteTranne("\n"), 7);
     const QByteArray lettere = "abcdefghij\r\n";
     const auto riga = [](const Dialogo& d, const char* guasto) -> QTestData& {
         return QTest::addRow("%s: %s", d.file, guasto) << &d;
     };
+    const auto r = Danno::riscritto;
     for (const Dialogo* d : dialoghi) {
-        // Data missing: reading stops at the file, so its boxes and those after it are blank
-        // and read as 0. A zero width is refused before a zero phi, so a missing geometry
-        // is told by its width (once by phi).
-        const QString mancanti = d == &geometria ? latoMinoreNullo : attritoNullo;
         const int n = static_cast<int>(d->caselle.size());
-        riga(*d, "deleted") << true << QByteArray() << nonEsiste(*d) << mancanti;
+        riga(*d, "deleted") << Danno::cancellato << QByteArray() << nonEsiste(*d);
+        riga(*d, "a folder with the file's name")
+            << Danno::cartella << QByteArray() << cartella(*d);
         riga(*d, "last line missing")
-            << false << d->fileEsempio.left(d->fileEsempio.lastIndexOf('\n', -3) + 1)
-            << incompleto(*d, n - 1) << mancanti;
-        riga(*d, "zero bytes") << false << QByteArray("") << incompleto(*d, 0) << mancanti;
-        riga(*d, "random bytes, no line end")
-            << false << casualiSenzaFineRiga << incompleto(*d, 1) << mancanti;
-        riga(*d, "CR-only line ends") << false << QByteArray(d->fileEsempio).replace("\r\n", "\r")
-                                      << incompleto(*d, 1) << mancanti;
-        // Complete files: the calculation decides. An eccentricity of 10 MB of digits is
-        // infinite, beyond half the width (once told as a result that is not finite).
-        riga(*d, "cut inside the last line end")
-            << false << d->fileEsempio.chopped(1) << QString() << QString();
-        riga(*d, "a 10 MB line") << false << rigaEnorme(d->fileEsempio) << QString()
-                                 << (d == &carichi ? larghezzaNonPositiva : nonFinito);
-        // Lines that hold no number read as 0, as a box of letters does in the dialogs. A
-        // geometry of zeros is told by its width (once by an eccentricity sentence that
-        // did not hold: L itself was 0).
-        const QString zeri = d == &geometria ? latoMinoreNullo
-                             : d == &terreno ? attritoNullo
-                                             : QString();
-        riga(*d, "lines of random bytes") << false << righeCasuali(n) << QString() << zeri;
-        riga(*d, "lines of letters") << false << lettere.repeated(n) << QString() << zeri;
+            << r << d->fileEsempio.left(d->fileEsempio.lastIndexOf('\n', -3) + 1)
+            << incompleto(*d, n - 1);
+        riga(*d, "zero bytes") << r << QByteArray("") << incompleto(*d, 0);
+        riga(*d, "random bytes, no line end") << r << casualiSenzaFineRiga << incompleto(*d, 1);
+        riga(*d, "CR-only line ends")
+            << r << QByteArray(d->fileEsempio).replace("\r\n", "\r") << incompleto(*d, 1);
+        // Lines that hold no number, or a number too large, were read as 0 or as infinity,
+        // so "C A L C O L O" blamed a value the user never entered: now they are told at
+        // the opening, and the file's data count as missing.
+        riga(*d, "a 50 MB line") << r << rigaEnorme(d->fileEsempio) << troppoGrande(*d, 1);
+        riga(*d, "lines of random bytes") << r << righeCasuali(n) << nonNumerico(*d, 1);
+        riga(*d, "lines of letters") << r << lettere.repeated(n) << nonNumerico(*d, 1);
+        // Complete files: the calculation decides.
+        riga(*d, "cut inside the last line end") << r << d->fileEsempio.chopped(1) << QString();
+        riga(*d, "numbers followed by bytes that are not text")
+            << r << numeriSeguitiDaByte(d->fileEsempio) << QString();
     }
+    riga(carichi, "a line of letters after good ones")
+        << r << QByteArray("0\r\n0\r\n0\r\nabc\r\n0\r\n0\r\n") << nonNumerico(carichi, 4);
     // Cut in the middle of a line.
     riga(geometria, "cut between CR and LF")
-        << false << QByteArray("2\r\n3\r") << incompleto(geometria, 2) << latoMinoreNullo;
+        << r << QByteArray("2\r\n3\r") << incompleto(geometria, 2);
     riga(carichi, "cut after a value")
-        << false << QByteArray("0\r\n0\r\n0\r\n0") << incompleto(carichi, 4) << attritoNullo;
-    riga(terreno, "cut inside a number")
-        << false << QByteArray("1800\r\n3") << incompleto(terreno, 2) << attritoNullo;
+        << r << QByteArray("0\r\n0\r\n0\r\n0") << incompleto(carichi, 4);
+    riga(terreno, "cut inside a number") << r << QByteArray("1800\r\n3") << incompleto(terreno, 2);
 }
 
 void TestGuastiDati::fileGuastoTraDueAperture() {
     QFETCH(const Dialogo*, dialogo);
-    QFETCH(bool, cancella);
+    QFETCH(Danno, danno);
     QFETCH(QByteArray, guasto);
     QFETCH(QString, avviso);
-    QFETCH(QString, ragione);
     const QString nome = QString::fromLatin1(dialogo->file);
 
     // The typical road, once.
@@ -194,10 +238,16 @@ void TestGuastiDati::fileGuastoTraDueAperture() {
     QVERIFY(programma_->esci());
     QCOMPARE(registro_->messaggi(), QStringList());
 
-    if (cancella) {
-        QVERIFY(QFile::remove(nome));
-    } else {
+    switch (danno) {
+    case Danno::riscritto:
         QVERIFY(scriviFile(nome, guasto));
+        break;
+    case Danno::cancellato:
+        QVERIFY(QFile::remove(nome));
+        break;
+    case Danno::cartella:
+        QVERIFY(QFile::remove(nome) && QDir().mkdir(nome));
+        break;
     }
 
     // The window opens with what could be read and says what is missing.
@@ -209,8 +259,9 @@ void TestGuastiDati::fileGuastoTraDueAperture() {
         QCOMPARE(registro_->messaggi().size(), 1);
         const QString& m = registro_->messaggi().first();
         QVERIFY2(m.contains(avviso) && !nonNumero(m), qPrintable(m));
+        // Only the damaged file is to be entered again.
         for (const Dialogo* altro : dialoghi) {
-            QVERIFY2(altro == dialogo || !m.contains(QString::fromLatin1(altro->file)),
+            QVERIFY2(altro == dialogo || !m.contains(citazione(QString::fromUtf8(altro->titolo))),
                      qPrintable(m));
         }
         // Reading stopped at the damaged file.
@@ -226,18 +277,26 @@ void TestGuastiDati::fileGuastoTraDueAperture() {
     registro_->svuota();
 
     QVERIFY(premi(f, "Command1"));
-    if (ragione.isEmpty()) {
+    if (avviso.isEmpty()) {
         QCOMPARE(registro_->messaggi(), QStringList());
         QCOMPARE(testo(f, "Text14"), caricoLimiteEsempio);
         QCOMPARE(testo(f, "Text15"), pressioneEsempio);
     } else {
-        QCOMPARE(registro_->messaggi(), QStringList{ragione});
+        // "C A L C O L O" names the missing data and the damage, instead of a sentence
+        // about a blank box read as 0.
+        QCOMPARE(registro_->messaggi().size(), 1);
+        const QString& m = registro_->messaggi().first();
+        QVERIFY2(m.startsWith("Il calcolo richiede tutti i dati: mancano quelli di " +
+                              nonLetti(*dialogo) + "."),
+                 qPrintable(m));
+        QVERIFY2(m.contains(avviso), qPrintable(m));
         QCOMPARE(testo(f, "Text14"), QStringLiteral(" "));
         QCOMPARE(testo(f, "Text15"), QStringLiteral(" "));
     }
     for (int i = 1; i <= 15; ++i) {
         const QString casella = testo(f, QStringLiteral("Text%1").arg(i));
-        QVERIFY2(!nonNumero(casella), qPrintable(QStringLiteral("Text%1: ").arg(i) + casella));
+        QVERIFY2(!nonNumero(casella) && soloTesto(casella),
+                 qPrintable(QStringLiteral("Text%1: ").arg(i) + casella));
     }
     QVERIFY(f->isVisible());
     for (const Dialogo* altro : dialoghi) {
@@ -246,11 +305,25 @@ void TestGuastiDati::fileGuastoTraDueAperture() {
         }
     }
 
-    // Still usable: the dialog, hidden with what was typed, mends the file through the menu.
+    // Still usable: the dialog, hidden with what was typed, mends the file through the menu;
+    // a folder in the file's place the user removes first, as "O K" says.
     registro_->svuota();
     QWidget* d = programma_->apri(*dialogo);
     QVERIFY(d);
     QCOMPARE(testiDi(d, dialogo->caselle), dialogo->esempio);
+    if (danno == Danno::cartella) {
+        QVERIFY(premi(d, "Command1"));
+        QCOMPARE(registro_->messaggi(),
+                 QStringList{QStringLiteral("Il file \"%1\" non è stato salvato: nella cartella di "
+                                            "lavoro c'è una cartella con lo stesso nome. Nella "
+                                            "cartella di lavoro non c'è un file salvato in "
+                                            "precedenza.")
+                                 .arg(nome)});
+        QVERIFY(d->isVisible());
+        QVERIFY(QFileInfo(nome).isDir());
+        QVERIFY(QDir().rmdir(nome));
+        registro_->svuota();
+    }
     QVERIFY(premi(d, "Command1"));
     QVERIFY(!d->isVisible());
     QCOMPARE(contenuto(nome), dialogo->fileEsempio);

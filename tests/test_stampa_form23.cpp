@@ -89,7 +89,8 @@ void TestStampaForm23::primaDelCalcolo() {
     const qsizetype prima = cups->lavori().size();
     QVERIFY(premi(&finestra, "Command3"));
     QCOMPARE(registro->messaggi().size(), 1);
-    QVERIFY2(registro->messaggi().first().contains("\"C A L C O L O\""),
+    // Quoted with non-breaking blanks, so that the caption stays on one line.
+    QVERIFY2(registro->messaggi().first().contains(citazione("C A L C O L O")),
              qPrintable(registro->messaggi().first()));
     QVERIFY(!QFile::exists(nomeReport));
     QCOMPARE(cups->lavori().size(), prima);

@@ -30,6 +30,12 @@ inline bool copiaDati(const QString& esempio,
     return true;
 }
 
+// A caption or a file name as messages quote it: in quotes, with non-breaking blanks, so
+// that it stays on one line.
+inline QString citazione(const QString& testo) {
+    return u'"' + QString(testo).replace(u' ', QChar::Nbsp) + u'"';
+}
+
 template <typename T = QWidget> T* controllo(const QWidget* finestra, const QString& nome) {
     return finestra ? finestra->findChild<T*>(nome) : nullptr;
 }

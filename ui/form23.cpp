@@ -142,6 +142,7 @@ void Form23::carica() {
     casella(13)->setText(QStringLiteral("3"));
     if (!lettura.completa()) {
         avvisoCarica_ = fraseDatiMancanti(lettura);
+        datiMancanti_ = fraseCalcoloSenzaDati(lettura);
     }
 }
 
@@ -157,6 +158,11 @@ void Form23::avvisa() {
 }
 
 void Form23::calcola() {
+    // Blank boxes would read as 0 and the calculation would blame a value nobody entered.
+    if (!datiMancanti_.isEmpty()) {
+        messaggio(this, datiMancanti_);
+        return;
+    }
     std::array<std::string, 13> testi;
     TestiCalcolo viste;
     for (std::size_t i = 0; i < testi.size(); ++i) {

@@ -35,6 +35,7 @@ private:
 
     StatoCalcolo stato_;
     QString avvisoCarica_; // said once the window is on screen
+    QString datiMancanti_; // what "C A L C O L O" says instead of computing, when data are missing
     QTimer avviso_;
 };
 

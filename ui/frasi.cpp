@@ -5,15 +5,19 @@
 #include "form23.h"
 #include "form3.h"
 #include "form4.h"
+#include "numeri.h"
 #include "stamfile.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 
 namespace zolbrena {
 namespace {
 
+// A quoted caption or name stays on one line: the message box wraps only at plain blanks.
 QString virgolette(const QString& testo) {
-    return u'"' + testo + u'"';
+    return u'"' + QString(testo).replace(u' ', QChar::Nbsp) + u'"';
 }
 
 // The menu item and the dialog that write a data file, so a message can say how to mend it.
@@ -42,23 +46,69 @@ QString pulsanteOk(FileDati file) {
     return virgolette(testoControllo(origine(file).dialogo().finestra, "Command1"));
 }
 
-// Why a write failed, with the system's own words in brackets.
+// Why a write failed: in Italian where the cause is known, else the system's own words in
+// brackets after where the write stopped.
 QString motivoScrittura(const EsitoScrittura& esito) {
-    QString motivo;
+    switch (esito.causa) {
+    case CausaScrittura::cartellaInesistente:
+        return QStringLiteral("la cartella di lavoro non esiste più");
+    case CausaScrittura::cartellaOmonima:
+        return QStringLiteral("nella cartella di lavoro c'è una cartella con lo stesso nome");
+    case CausaScrittura::solaLettura:
+        return QStringLiteral("la cartella di lavoro è in sola lettura");
+    case CausaScrittura::discoPieno:
+        return QStringLiteral("il disco è pieno");
+    case CausaScrittura::permessoNegato:
+        return QStringLiteral("mancano i permessi per scrivere nella cartella di lavoro");
+    case CausaScrittura::altra:
+    case CausaScrittura::nessuna:
+        break;
+    }
+    QString fase;
     switch (esito.fase) {
     case FaseScrittura::creazione:
-        motivo = QStringLiteral("non si può creare un file nella cartella di lavoro");
+        fase = QStringLiteral("non si può creare un file nella cartella di lavoro");
         break;
     case FaseScrittura::scrittura:
-        motivo = QStringLiteral("la scrittura non è stata completata");
+        fase = QStringLiteral("la scrittura non è stata completata");
         break;
     case FaseScrittura::sostituzione:
-        motivo = QStringLiteral("non si è potuto sostituire il file esistente");
+        fase = QStringLiteral("non si è potuto sostituire il file esistente");
         break;
     case FaseScrittura::completata:
         break;
     }
-    return QStringLiteral("%1 (%2)").arg(motivo, esito.sistema);
+    return QStringLiteral("%1 (%2)").arg(fase, esito.sistema);
+}
+
+// What the user may rely on about the earlier file: each claim was checked on disk.
+struct FrasiPrecedente {
+    const char* assente;
+    const char* invariato;
+    const char* nonVerificato;
+};
+
+constexpr FrasiPrecedente datiPrecedenti{
+    "Nella cartella di lavoro non c'è un file salvato in precedenza.",
+    "I dati salvati in precedenza sono rimasti invariati.",
+    "Non è stato possibile verificare che i dati salvati in precedenza siano rimasti "
+    "invariati."};
+
+constexpr FrasiPrecedente reportPrecedente{
+    "Nella cartella di lavoro non c'è un report precedente.",
+    "Il report precedente è rimasto invariato.",
+    "Non è stato possibile verificare che il report precedente sia rimasto invariato."};
+
+QString precedente(const EsitoScrittura& esito, const FrasiPrecedente& frasi) {
+    switch (esito.precedente) {
+    case Precedente::assente:
+        return QString::fromUtf8(frasi.assente);
+    case Precedente::invariato:
+        return QString::fromUtf8(frasi.invariato);
+    case Precedente::nonVerificato:
+        return QString::fromUtf8(frasi.nonVerificato);
+    }
+    Q_UNREACHABLE();
 }
 
 QString stampaFallita(const QString& motivo) {
@@ -66,12 +116,50 @@ QString stampaFallita(const QString& motivo) {
         .arg(motivo, virgolette(QString::fromLatin1(nomeReport)));
 }
 
+// The caption of the label on a box's row of the table, its runs of blanks collapsed.
+QString etichettaDella(const DisegnoFinestra& disegno, const QString& casella) {
+    const auto& controlli = disegno.controlli;
+    const auto box = std::find_if(controlli.begin(), controlli.end(), [&](const Controllo& c) {
+        return casella == QLatin1String(c.nome);
+    });
+    Q_ASSERT(box != controlli.end());
+    const auto etichetta =
+        std::find_if(controlli.begin(), controlli.end(), [&](const Controllo& c) {
+            return c.tipo == TipoControllo::Etichetta && c.top == box->top;
+        });
+    Q_ASSERT(etichetta != controlli.end());
+    return QString::fromUtf8(etichetta->testo).simplified();
+}
+
+// A typed text as the message quotes it: a pasted page is cut short.
+QString scritto(const QString& testo) {
+    constexpr qsizetype massimo = 30;
+    return QStringLiteral("«%1»").arg(testo.size() > massimo ? testo.first(massimo) + u'…' : testo);
+}
+
 } // namespace
 
+QString fraseTestiNonNumerici(const DisegnoFinestra& disegno,
+                              const QList<TestoNonNumerico>& caselle) {
+    QStringList righe;
+    for (const TestoNonNumerico& c : caselle) {
+        const QString etichetta = virgolette(etichettaDella(disegno, c.casella));
+        righe.append(std::isinf(c.valore)
+                         ? QStringLiteral("%1: %2 è un numero troppo grande per il calcolo")
+                               .arg(etichetta, scritto(c.testo))
+                         : QStringLiteral("%1: %2 è stato salvato come %3")
+                               .arg(etichetta, scritto(c.testo),
+                                    QString::fromStdString(testonum(c.valore))));
+    }
+    return QStringLiteral("I dati sono stati salvati, ma questi valori non sono numeri scritti "
+                          "per intero:\n") +
+           righe.join(u'\n') +
+           QStringLiteral("\n\nIl separatore decimale è il punto, per esempio 2.5.");
+}
+
 QString fraseSalvataggio(const EsitoScrittura& esito) {
-    return QStringLiteral("Il file %1 non è stato salvato: %2. I dati salvati in precedenza "
-                          "sono rimasti invariati.")
-        .arg(virgolette(esito.file), motivoScrittura(esito));
+    return QStringLiteral("Il file %1 non è stato salvato: %2. %3")
+        .arg(virgolette(esito.file), motivoScrittura(esito), precedente(esito, datiPrecedenti));
 }
 
 QString fraseProblema(const ProblemaDati& problema) {
@@ -80,6 +168,10 @@ QString fraseProblema(const ProblemaDati& problema) {
     case GuastoLettura::mancante:
         return QStringLiteral("Il file %1 non esiste: inserire i dati con %2 e confermarli con %3.")
             .arg(file, voceMenu(problema.file), pulsanteOk(problema.file));
+    case GuastoLettura::cartella:
+        return QStringLiteral("Il file %1 non si può leggere: nella cartella di lavoro c'è una "
+                              "cartella con questo nome.")
+            .arg(file);
     case GuastoLettura::illeggibile:
         return QStringLiteral("Il file %1 non si può leggere (%2).").arg(file, problema.sistema);
     case GuastoLettura::incompleto:
@@ -90,19 +182,92 @@ QString fraseProblema(const ProblemaDati& problema) {
             .arg(problema.righe == 1 ? QStringLiteral("riga") : QStringLiteral("righe"))
             .arg(problema.attese)
             .arg(voceMenu(problema.file));
+    case GuastoLettura::nonNumerico:
+        return QStringLiteral("Nel file %1 la riga %2 non contiene un numero: confermare di nuovo "
+                              "i dati con %3.")
+            .arg(file)
+            .arg(problema.riga)
+            .arg(voceMenu(problema.file));
+    case GuastoLettura::fuoriScala:
+        return QStringLiteral("Nel file %1 la riga %2 contiene un numero troppo grande per il "
+                              "calcolo: confermare di nuovo i dati con %3.")
+            .arg(file)
+            .arg(problema.riga)
+            .arg(voceMenu(problema.file));
     }
     Q_UNREACHABLE();
 }
 
-QString fraseDatiMancanti(const LetturaDati& lettura) {
-    QStringList problemi;
-    for (const ProblemaDati& problema : lettura.problemi) {
-        problemi.append(fraseProblema(problema));
+namespace {
+
+constexpr FileDati tuttiIFile[] = {FileDati::Fondazione, FileDati::Carichi, FileDati::Terreno};
+
+// "a", "a e b", "a, b e c"
+QString elenco(const QStringList& voci) {
+    return voci.size() < 2 ? voci.join(QString())
+                           : voci.first(voci.size() - 1).join(QStringLiteral(", ")) +
+                                 QStringLiteral(" e ") + voci.last();
+}
+
+// The quoted names of the files that were, or were not, read.
+QString fileLetti(const LetturaDati& lettura, bool letti) {
+    QStringList nomi;
+    for (const FileDati file : tuttiIFile) {
+        if (lettura.letto(file) == letti) {
+            nomi.append(virgolette(nomeFileDati(file)));
+        }
     }
-    return QStringLiteral("Mancano dati per il calcolo: la finestra mostra solo quelli letti; gli "
-                          "altri si inseriscono dal menu %1.\n\n")
-               .arg(virgolette(Form1::titoloVoce("mnudati"))) +
-           problemi.join(u'\n');
+    return elenco(nomi);
+}
+
+// Files that exist but were not read, because reading stopped at an earlier one.
+QStringList nonLetti(const LetturaDati& lettura) {
+    QStringList frasi;
+    for (const FileDati file : tuttiIFile) {
+        const bool problema = std::any_of(lettura.problemi.begin(), lettura.problemi.end(),
+                                          [file](const ProblemaDati& p) { return p.file == file; });
+        if (!lettura.letto(file) && !problema) {
+            frasi.append(
+                QStringLiteral("Il file %1 non è stato letto: la lettura si è fermata a %2.")
+                    .arg(virgolette(nomeFileDati(file)),
+                         virgolette(nomeFileDati(lettura.problemi.front().file))));
+        }
+    }
+    return frasi;
+}
+
+QStringList frasiProblemi(const LetturaDati& lettura) {
+    QStringList frasi;
+    for (const ProblemaDati& problema : lettura.problemi) {
+        frasi.append(fraseProblema(problema));
+    }
+    return frasi + nonLetti(lettura);
+}
+
+// The window reads the files only when it opens.
+QString riapri() {
+    return QStringLiteral("Dopo aver confermato i dati dal menu %1, chiudere la finestra con %2 e "
+                          "riaprirla con %3.")
+        .arg(virgolette(Form1::titoloVoce("mnudati")),
+             virgolette(testoControllo(disegnoForm23(), "Command2")),
+             virgolette(Form1::titoloVoce("mnucalcolo")));
+}
+
+} // namespace
+
+QString fraseDatiMancanti(const LetturaDati& lettura) {
+    const QString letti = fileLetti(lettura, true);
+    const QString mostra = letti.isEmpty()
+                               ? QStringLiteral("la finestra non mostra dati letti dai file")
+                               : QStringLiteral("la finestra mostra solo i dati di %1").arg(letti);
+    return QStringLiteral("Mancano dati per il calcolo: %1.\n\n").arg(mostra) +
+           frasiProblemi(lettura).join(u'\n') + QStringLiteral("\n\n") + riapri();
+}
+
+QString fraseCalcoloSenzaDati(const LetturaDati& lettura) {
+    return QStringLiteral("Il calcolo richiede tutti i dati: mancano quelli di %1.\n\n")
+               .arg(fileLetti(lettura, false)) +
+           frasiProblemi(lettura).join(u'\n') + QStringLiteral("\n\n") + riapri();
 }
 
 QString fraseStampa(const RisultatoStampa& risultato) {
@@ -112,8 +277,10 @@ QString fraseStampa(const RisultatoStampa& risultato) {
         return QStringLiteral("Il report si stampa dopo un calcolo riuscito: premere prima %1.")
             .arg(virgolette(testoControllo(disegnoForm23(), "Command1")));
     case EsitoStampa::reportNonScritto:
-        return QStringLiteral("Impossibile scrivere il report %1: %2. Non è stato stampato nulla.")
-            .arg(report, motivoScrittura(risultato.scrittura));
+        return QStringLiteral("Impossibile scrivere il report %1: %2. %3 Non è stato stampato "
+                              "nulla.")
+            .arg(report, motivoScrittura(risultato.scrittura),
+                 precedente(risultato.scrittura, reportPrecedente));
     case EsitoStampa::reportNonRiletto:
         return stampaFallita(
             QStringLiteral("impossibile rileggere %1 (%2)").arg(report, risultato.motivo));

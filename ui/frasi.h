@@ -1,14 +1,28 @@
 #pragma once
 
 #include "datafiles.h"
+#include "finestre.h"
 #include "salvataggio.h"
 #include "stampaf.h"
 
+#include <QList>
 #include <QString>
 
 // The user's sentences for what the libraries below the windows report: they say what
 // happened, the windows say it in Italian, quoting the captions from the windows' tables.
 namespace zolbrena {
+
+// A box whose text "O K" did not store as typed: what was typed and the value stored.
+struct TestoNonNumerico {
+    QString casella; // the box's name, e.g. "Text1"
+    QString testo;
+    double valore;
+};
+
+// After "O K" saved: the boxes, listed by their labels, whose texts were not one whole
+// number that can be computed with.
+QString fraseTestiNonNumerici(const DisegnoFinestra& disegno,
+                              const QList<TestoNonNumerico>& caselle);
 
 // A data file that "O K" could not save.
 QString fraseSalvataggio(const EsitoScrittura& esito);
@@ -18,6 +32,9 @@ QString fraseProblema(const ProblemaDati& problema);
 
 // What the calculation window says when it loads without all its data.
 QString fraseDatiMancanti(const LetturaDati& lettura);
+
+// What "C A L C O L O" says in a window that could not read all its data.
+QString fraseCalcoloSenzaDati(const LetturaDati& lettura);
 
 // The outcome of "S T A M P A".
 QString fraseStampa(const RisultatoStampa& risultato);
