@@ -1,5 +1,6 @@
 #include "finestre.h"
 #include "form1.h"
+#include "numeri.h"
 #include "test_ui_comune.h"
 
 #include <optional>
@@ -40,6 +41,8 @@ private slots:
     void okSenzaToccareScriveZeri();
     void conversioneDelTesto_data();
     void conversioneDelTesto();
+    void testiNonNumerici_data();
+    void testiNonNumerici();
     void okNascondeEMantieneITesti_data();
     void okNascondeEMantieneITesti();
     void annullaScaricaSenzaScrivere_data();
@@ -126,6 +129,85 @@ void TestFormDati::conversioneDelTesto() {
     QVERIFY(digita(f, "Text1", testo));
     QVERIFY(premi(f, "Command1"));
     QCOMPARE(contenuto("fondaz.dat"), riga + "\r\n0\r\n0\r\n");
+}
+
+void TestFormDati::testiNonNumerici_data() {
+    QTest::addColumn<const Dialogo*>("dialogo");
+    QTest::addColumn<QStringList>("testi");  // typed into the boxes, in line order
+    QTest::addColumn<QStringList>("elenco"); // the message's lines; empty: no message
+
+    const auto voce = [](const char* etichetta, const QString& resto) {
+        return citazione(QString::fromUtf8(etichetta)) + ": " + resto;
+    };
+    QTest::newRow("2,5") << &geometria << QStringList{"2,5", "3", "1"}
+                         << QStringList{
+                                voce("Lato minore B= [mt]", "«2,5» è stato salvato come 2")};
+    QTest::newRow("letters, letters after a number, two periods")
+        << &geometria << QStringList{"abc", "2abc", "1.5.5"}
+        << QStringList{voce("Lato minore B= [mt]", "«abc» è stato salvato come 0"),
+                       voce("Lato Maggiore L= [mt]", "«2abc» è stato salvato come 2"),
+                       voce("Affondamento D= [mt]", "«1.5.5» è stato salvato come 1.5")};
+    QTest::newRow("too large to compute with")
+        << &geometria << QStringList{"1e400", "3", "1"}
+        << QStringList{
+               voce("Lato minore B= [mt]", "«1e400» è un numero troppo grande per il calcolo")};
+    QTest::newRow("whole numbers and blank boxes: nothing to tell")
+        << &geometria << QStringList{" 1 000 ", "-.5", ""} << QStringList{};
+    QTest::newRow("a blank box among whole numbers")
+        << &terreno << QStringList{"1800", " ", "2E3"} << QStringList{};
+    QTest::newRow("a unit, an exponent without digits")
+        << &geometria << QStringList{"2.5m", "7e", "1"}
+        << QStringList{voce("Lato minore B= [mt]", "«2.5m» è stato salvato come 2.5"),
+                       voce("Lato Maggiore L= [mt]", "«7e» è stato salvato come 7")};
+    QTest::newRow("loads: comma in eB, letters in omega")
+        << &carichi << QStringList{"0,1", "0", "0", "0", "0", "x"}
+        << QStringList{voce("Ecc. carico lato B[mt]", "«0,1» è stato salvato come 0"),
+                       voce("Incl. piano di campagna", "«x» è stato salvato come 0")};
+    QTest::newRow("soil: degrees sign")
+        << &terreno << QStringList{"1800", "30°", "0"}
+        << QStringList{voce("Angolo di attrito [deg]", "«30°» è stato salvato come 30")};
+    QTest::newRow("a pasted page is cut short")
+        << &geometria << QStringList{"1" + QString(100, u'x'), "3", "1"}
+        << QStringList{
+               voce("Lato minore B= [mt]", "«1" + QString(29, u'x') + "…» è stato salvato come 1")};
+}
+
+// "O K" saves and hides as always; then one message lists the boxes whose texts were not
+// whole numbers, by their labels, with what was stored.
+void TestFormDati::testiNonNumerici() {
+    QFETCH(const Dialogo*, dialogo);
+    QFETCH(QStringList, testi);
+    QFETCH(QStringList, elenco);
+    QWidget* f = apri(*dialogo);
+    QVERIFY(f);
+    QByteArray righe;
+    for (int i = 0; i < dialogo->caselle.size(); ++i) {
+        QVERIFY(digita(f, dialogo->caselle[i], testi[i]));
+        double valore = legginum(testi[i].toStdString());
+        if (i == 5) { // omega is kept in single precision
+            valore = static_cast<double>(inSingolaPrecisione(valore));
+        }
+        righe += QByteArray::fromStdString(testonum(valore)) + "\r\n";
+    }
+    QVERIFY(premi(f, "Command1"));
+    QVERIFY(!f->isVisible());
+    QCOMPARE(contenuto(dialogo->file), righe);
+    if (elenco.isEmpty()) {
+        QCOMPARE(registro_->messaggi(), QStringList());
+    } else {
+        QCOMPARE(registro_->messaggi(),
+                 QStringList{"I dati sono stati salvati, ma questi valori non sono numeri scritti "
+                             "per intero:\n" +
+                             elenco.join(u'\n') +
+                             "\n\nIl separatore decimale è il punto, per esempio 2.5."});
+        // Over the main window, since the dialog is hidden.
+        QCOMPARE(registro_->finestre(), QStringList{"Form1"});
+    }
+    // Shown again, the boxes hold what was typed.
+    QCOMPARE(apri(*dialogo), f);
+    for (int i = 0; i < dialogo->caselle.size(); ++i) {
+        QCOMPARE(testo(f, dialogo->caselle[i]), testi[i]);
+    }
 }
 
 void TestFormDati::okNascondeEMantieneITesti_data() {
@@ -218,9 +300,11 @@ void TestFormDati::scritturaFallita() {
     QVERIFY(f);
     QVERIFY(digita(f, "Text1", "2.5"));
     QVERIFY(premi(f, "Command1"));
-    QCOMPARE(registro_->messaggi().size(), 1);
-    QVERIFY2(registro_->messaggi().first().contains("\"fondaz.dat\""),
-             qPrintable(registro_->messaggi().first()));
+    // The cause in Italian, and no claim about an earlier file that never was.
+    QCOMPARE(registro_->messaggi(),
+             QStringList{"Il file \"fondaz.dat\" non è stato salvato: la cartella di lavoro è in "
+                         "sola lettura. Nella cartella di lavoro non c'è un file salvato in "
+                         "precedenza."});
     QVERIFY(f->isVisible());
     QCOMPARE(testo(f, "Text1"), QStringLiteral("2.5"));
     QVERIFY(!QFile::exists("fondaz.dat"));

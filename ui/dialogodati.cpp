@@ -1,11 +1,13 @@
 #include "dialogodati.h"
 
+#include "controllo.h"
 #include "frasi.h"
 #include "messaggio.h"
 #include "numeri.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 #include <vector>
 
 namespace zolbrena {
@@ -33,8 +35,16 @@ void DialogoDati::showEvent(QShowEvent* evento) {
 
 void DialogoDati::conferma() {
     std::vector<double> valori;
+    QList<TestoNonNumerico> nonNumerici;
     for (const QLineEdit* casella : caselle_) {
-        valori.push_back(legginum(casella->text().toStdString()));
+        const std::string testo = casella->text().toStdString();
+        valori.push_back(legginum(testo));
+        // A blank box stores 0 by design; anything else not read whole is told.
+        const FormaNumero forma = formaNumero(testo);
+        if (forma != FormaNumero::vuota &&
+            (forma != FormaNumero::numero || std::isinf(valori.back()))) {
+            nonNumerici.append({casella->objectName(), casella->text(), valori.back()});
+        }
     }
     const EsitoScrittura esito = disegno_.scrivi(valori);
     if (!esito.riuscita()) {
@@ -43,6 +53,9 @@ void DialogoDati::conferma() {
         return;
     }
     nascondi(*this);
+    if (!nonNumerici.isEmpty()) {
+        messaggio(parentWidget(), fraseTestiNonNumerici(disegno_.finestra, nonNumerici));
+    }
 }
 
 void DialogoDati::reject() {
