@@ -8,10 +8,13 @@
 #include <cups/cups.h>
 #include <dlfcn.h>
 #include <functional>
+#include <grp.h>
 #include <memory>
 #include <optional>
 #include <sched.h>
 #include <sys/mount.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace zolbrena;
 using namespace zolbrena::prova;
@@ -50,6 +53,66 @@ enum class Disco { solaLettura, pieno };
 // What the print scheduler does to "S T A M P A".
 enum class Stampa { fermo, rifiuta, fermoAllaConsegna, fermoDopoLaConsegna };
 
+// The causes of a failed write, as the user reads them.
+const QString solaLettura = QStringLiteral("la cartella di lavoro è in sola lettura");
+const QString discoPieno = QStringLiteral("il disco è pieno");
+const QString senzaPermesso =
+    QStringLiteral("mancano i permessi per scrivere nella cartella di lavoro");
+const QString cartellaOmonima =
+    QStringLiteral("nella cartella di lavoro c'è una cartella con lo stesso nome");
+const QString cartellaEliminata = QStringLiteral("la cartella di lavoro non esiste più");
+
+QString causa(Disco disco) {
+    return disco == Disco::solaLettura ? solaLettura : discoPieno;
+}
+
+// What the user is told of the earlier file: only what was checked.
+const QString datiInvariati =
+    QStringLiteral("I dati salvati in precedenza sono rimasti invariati.");
+const QString datiNonVerificati = QStringLiteral(
+    "Non è stato possibile verificare che i dati salvati in precedenza siano rimasti invariati.");
+const QString senzaDati =
+    QStringLiteral("Nella cartella di lavoro non c'è un file salvato in precedenza.");
+const QString reportInvariato = QStringLiteral("Il report precedente è rimasto invariato.");
+const QString reportNonVerificato = QStringLiteral(
+    "Non è stato possibile verificare che il report precedente sia rimasto invariato.");
+const QString senzaReport =
+    QStringLiteral("Nella cartella di lavoro non c'è un report precedente.");
+
+// Faults that need no tmpfs: the working folder or its files may not be written by this
+// user, a folder has the file's name, the working folder was deleted.
+enum class Guasto { permessi, precedenteIlleggibile, cartella, cartellaCancellata };
+
+// For its lifetime the process acts as an ordinary user and group (nobody, nogroup), whom
+// permission bits stop as they stop anyone but root; root's saved ids bring root back after.
+// Without root, the process is such a user already.
+class UtenteComune {
+public:
+    UtenteComune() : root_(geteuid() == 0) {
+        if (root_) {
+            gruppi_.resize(static_cast<std::size_t>(getgroups(0, nullptr)));
+            valido_ = getgroups(static_cast<int>(gruppi_.size()), gruppi_.data()) >= 0 &&
+                      setgroups(0, nullptr) == 0 && setresgid(65534, 65534, 0) == 0 &&
+                      setresuid(65534, 65534, 0) == 0;
+        }
+    }
+    ~UtenteComune() {
+        if (root_ && (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0 ||
+                      setgroups(gruppi_.size(), gruppi_.data()) != 0)) {
+            qFatal("root could not be restored: %s", std::strerror(errno));
+        }
+    }
+    UtenteComune(const UtenteComune&) = delete;
+    UtenteComune& operator=(const UtenteComune&) = delete;
+
+    bool valido() const { return valido_; }
+
+private:
+    bool root_;
+    bool valido_ = true;
+    std::vector<gid_t> gruppi_;
+};
+
 const QString reportInviato = QStringLiteral("Report \"zolbren.lst\" inviato alla stampante.");
 const QString reportSalvato = QStringLiteral("Il report è salvato in \"zolbren.lst\".");
 
@@ -58,6 +121,7 @@ const QString reportSalvato = QStringLiteral("Il report è salvato in \"zolbren.
 Q_DECLARE_METATYPE(const Dialogo*)
 Q_DECLARE_METATYPE(Disco)
 Q_DECLARE_METATYPE(Stampa)
+Q_DECLARE_METATYPE(Guasto)
 
 // A working directory that cannot be written, and a print scheduler that stops or refuses,
 // met through the real windows.
@@ -74,6 +138,8 @@ private slots:
     void okSenzaScrittura();
     void stampaSenzaScrittura_data();
     void stampaSenzaScrittura();
+    void guastoSpiegato_data();
+    void guastoSpiegato();
     void stampanteGuasta_data();
     void stampanteGuasta();
 
@@ -166,13 +232,11 @@ void TestGuastiAmbiente::okSenzaScrittura() {
     const QStringList nuovi(dialogo->caselle.size(), QStringLiteral("5"));
     QWidget* f = programma_->conferma(*dialogo, nuovi);
     QVERIFY(f);
-    QCOMPARE(registro_->messaggi().size(), 1);
-    const QString m = registro_->messaggi().first();
-    QVERIFY2(m.startsWith(QStringLiteral("Il file \"%1\" non è stato salvato: ")
-                              .arg(QString::fromLatin1(dialogo->file))),
-             qPrintable(m));
-    QVERIFY2(m.endsWith("I dati salvati in precedenza sono rimasti invariati."), qPrintable(m));
-    qInfo("%s", qPrintable(m));
+    // The cause in Italian, and the earlier file called unchanged once it was checked.
+    QCOMPARE(registro_->messaggi(),
+             QStringList{QStringLiteral("Il file \"%1\" non è stato salvato: %2. I dati salvati in "
+                                        "precedenza sono rimasti invariati.")
+                             .arg(QString::fromLatin1(dialogo->file), causa(disco))});
     // Nothing typed is lost, nothing on disk changed.
     QVERIFY(f->isVisible());
     QCOMPARE(testiDi(f, dialogo->caselle), nuovi);
@@ -223,11 +287,10 @@ void TestGuastiAmbiente::stampaSenzaScrittura() {
     const qsizetype lavori = cups_->lavori().size();
 
     QVERIFY(premi(f, "Command3"));
-    QCOMPARE(registro_->messaggi().size(), 1);
-    const QString m = registro_->messaggi().first();
-    QVERIFY2(m.startsWith("Impossibile scrivere il report \"zolbren.lst\": "), qPrintable(m));
-    QVERIFY2(m.endsWith("Non è stato stampato nulla."), qPrintable(m));
-    qInfo("%s", qPrintable(m));
+    QCOMPARE(registro_->messaggi(),
+             QStringList{QStringLiteral("Impossibile scrivere il report \"zolbren.lst\": %1. %2 "
+                                        "Non è stato stampato nulla.")
+                             .arg(causa(disco), reportPrecedente ? reportInvariato : senzaReport)});
     QCOMPARE(cups_->lavori().size(), lavori);
     QCOMPARE(istantanea(), prima);
 
@@ -250,6 +313,106 @@ void TestGuastiAmbiente::stampaSenzaScrittura() {
     int pagine = 0;
     const QString differenza = confrontaStampa(cups_->lavori().last(), report, pagine);
     QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
+}
+
+void TestGuastiAmbiente::guastoSpiegato_data() {
+    QTest::addColumn<Guasto>("guasto");
+    QTest::addColumn<QString>("causa");
+    QTest::addColumn<QString>("dati");   // what is said of the earlier "fondaz.dat"
+    QTest::addColumn<QString>("report"); // what is said of the earlier "zolbren.lst"
+    QTest::newRow("no permission")
+        << Guasto::permessi << senzaPermesso << datiInvariati << reportInvariato;
+    QTest::newRow("no permission, earlier files unreadable")
+        << Guasto::precedenteIlleggibile << senzaPermesso << datiNonVerificati
+        << reportNonVerificato;
+    QTest::newRow("a folder with the file's name")
+        << Guasto::cartella << cartellaOmonima << senzaDati << senzaReport;
+    QTest::newRow("working folder deleted")
+        << Guasto::cartellaCancellata << cartellaEliminata << senzaDati << senzaReport;
+}
+
+// "O K" and "S T A M P A" under each fault: the cause in Italian, a claim about the earlier
+// file only once it was checked, and the disk as it was.
+void TestGuastiAmbiente::guastoSpiegato() {
+    QFETCH(Guasto, guasto);
+    QFETCH(QString, causa);
+    QFETCH(QString, dati);
+    QFETCH(QString, report);
+    // An ordinary user must reach the working folder.
+    QVERIFY(QFile::setPermissions(cartella_->percorso("."),
+                                  QFile::permissions(cartella_->percorso(".")) | QFile::ReadOther |
+                                      QFile::ExeOther));
+    const QString lavoro = cartella_->percorso("lavoro");
+    QVERIFY(QDir().mkdir(lavoro) && QDir::setCurrent(lavoro));
+    QVERIFY(programma_->confermaEsempio());
+    QVERIFY(scriviFile(QString::fromLatin1(nomeReport), reportDoro(true)));
+    Form23* f = programma_->elaborazione();
+    QVERIFY(f);
+    QVERIFY(premi(f, "Command1"));
+    QCOMPARE(testo(f, "Text14"), caricoLimiteEsempio);
+    const qsizetype lavori = cups_->lavori().size();
+
+    const QStringList nomi{QString::fromLatin1(geometria.file), QString::fromLatin1(nomeReport)};
+    switch (guasto) {
+    case Guasto::precedenteIlleggibile:
+        for (const QString& nome : nomi) {
+            QVERIFY(QFile::setPermissions(nome, {}));
+        }
+        [[fallthrough]];
+    case Guasto::permessi:
+        QVERIFY(QFile::setPermissions(".", QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                               QFile::ExeOther));
+        break;
+    case Guasto::cartella:
+        for (const QString& nome : nomi) {
+            QVERIFY(QFile::remove(nome) && QDir().mkdir(nome));
+        }
+        break;
+    case Guasto::cartellaCancellata:
+        QVERIFY(QDir(lavoro).removeRecursively());
+        break;
+    }
+    QMap<QString, QByteArray> prima = istantanea();
+
+    {
+        UtenteComune utente;
+        QVERIFY(utente.valido());
+        QWidget* d = programma_->conferma(geometria, {"5", "5", "5"});
+        QVERIFY(d);
+        QVERIFY(d->isVisible());
+        QVERIFY(premi(f, "Command3"));
+    }
+    QCOMPARE(
+        registro_->messaggi(),
+        (QStringList{
+            QStringLiteral("Il file \"fondaz.dat\" non è stato salvato: %1. %2").arg(causa, dati),
+            QStringLiteral("Impossibile scrivere il report \"zolbren.lst\": %1. %2 "
+                           "Non è stato stampato nulla.")
+                .arg(causa, report)}));
+    QCOMPARE(cups_->lavori().size(), lavori);
+
+    // The disk as it was: the earlier files byte for byte, or no file where there was none.
+    switch (guasto) {
+    case Guasto::permessi:
+    case Guasto::precedenteIlleggibile:
+        QCOMPARE(istantanea(), prima);
+        QCOMPARE(contenuto(QString::fromLatin1(geometria.file)), geometria.fileEsempio);
+        QCOMPARE(contenuto(QString::fromLatin1(nomeReport)), reportDoro(true));
+        QVERIFY(QFile::setPermissions(".", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        break;
+    case Guasto::cartella:
+        QCOMPARE(istantanea(), prima);
+        for (const QString& nome : nomi) {
+            QVERIFY(QFileInfo(nome).isDir());
+        }
+        break;
+    case Guasto::cartellaCancellata:
+        QVERIFY(!QFileInfo::exists(lavoro));
+        QCOMPARE(QDir(cartella_->percorso("."))
+                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+        break;
+    }
 }
 
 void TestGuastiAmbiente::stampanteGuasta_data() {
