@@ -6,6 +6,8 @@ zolbrena_test(test_ui_tavole SOURCES test_ui_tavole.cpp test_ui_comune.h LIBS zo
 # Label2 of the main window states the project's version.
 target_compile_definitions(test_ui_tavole PRIVATE ZOLBRENA_VERSIONE="${PROJECT_VERSION}")
 zolbrena_test(test_ui_finestre SOURCES test_ui_finestre.cpp test_ui_comune.h LIBS zolbrena_ui)
+# The user's sentences: quoted captions stay on one line in a real message box.
+zolbrena_test(test_frasi SOURCES test_frasi.cpp test_ui_comune.h LIBS zolbrena_ui)
 # Keyboard, focus and screen-reader names, in process; the road by keyboard prints through
 # a scheduler of the test's own.
 zolbrena_test(test_accesso SOURCES test_accesso.cpp test_ui_comune.h

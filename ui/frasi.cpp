@@ -131,10 +131,12 @@ QString etichettaDella(const DisegnoFinestra& disegno, const QString& casella) {
     return QString::fromUtf8(etichetta->testo).simplified();
 }
 
-// A typed text as the message quotes it: a pasted page is cut short.
+// A typed text as the message quotes it, on one line like a caption; a pasted page is cut
+// short.
 QString scritto(const QString& testo) {
     constexpr qsizetype massimo = 30;
-    return QStringLiteral("«%1»").arg(testo.size() > massimo ? testo.first(massimo) + u'…' : testo);
+    const QString corto = testo.size() > massimo ? testo.first(massimo) + u'…' : testo;
+    return u'«' + QString(corto).replace(u' ', QChar::Nbsp) + u'»';
 }
 
 } // namespace
