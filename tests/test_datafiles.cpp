@@ -110,6 +110,10 @@ QList<GuastoLettura> guasti(const LetturaDati& lettura) {
 const QStringList boxFondazione{"2", "3", "1"};
 const QStringList boxCarichi{"0.1", "0.2", "2000", "20000", "0.05", "0.02"};
 const QStringList boxTerreno{"1800", "30", "500"};
+// The files that hold them.
+const QByteArray fileFondazione("2\r\n3\r\n1\r\n");
+const QByteArray fileCarichi("0.1\r\n0.2\r\n2000\r\n20000\r\n0.05\r\n0.02\r\n");
+const QByteArray fileTerreno("1800\r\n30\r\n500\r\n");
 
 } // namespace
 
@@ -454,9 +458,9 @@ void TestDatafiles::mancantiOIncompleti_data() {
     QTest::addColumn<QList<GuastoLettura>>("motivi");
     QTest::addColumn<int>("letti"); // how many files, in reading order, were read
 
-    const QByteArray fondaz("2\r\n3\r\n1\r\n");
-    const QByteArray carichi("0.1\r\n0.2\r\n2000\r\n20000\r\n0.05\r\n0.02\r\n");
-    const QByteArray terreno("1800\r\n30\r\n500\r\n");
+    const QByteArray fondaz = fileFondazione;
+    const QByteArray carichi = fileCarichi;
+    const QByteArray terreno = fileTerreno;
     const GuastoLettura esiste = GuastoLettura::mancante;
     const GuastoLettura corto = GuastoLettura::incompleto;
 
@@ -543,37 +547,37 @@ void TestDatafiles::righeNonNumeriche_data() {
     QTest::addColumn<int>("riga");
     QTest::addColumn<int>("letti"); // how many files, in reading order, were read
 
-    const QByteArray fondaz("2\r\n3\r\n1\r\n");
-    const QByteArray carichi("0.1\r\n0.2\r\n2000\r\n20000\r\n0.05\r\n0.02\r\n");
-    const QByteArray terreno("1800\r\n30\r\n500\r\n");
     const auto nessuno = GuastoLettura::nonNumerico;
     const auto grande = GuastoLettura::fuoriScala;
-    const auto carichiCon = [&carichi](int riga, const QByteArray& testo) {
-        QList<QByteArray> righe = carichi.split('\n');
+    const auto carichiCon = [](int riga, const QByteArray& testo) {
+        QList<QByteArray> righe = fileCarichi.split('\n');
         righe[riga - 1] = testo + '\r';
         return righe.join('\n');
     };
-    QTest::newRow("letters on a text line") << QByteArray("abc\r\n3\r\n1\r\n") << carichi << terreno
-                                            << FileDati::Fondazione << nessuno << 1 << 0;
-    QTest::newRow("empty number line") << QByteArray("2\r\n\r\n1\r\n") << carichi << terreno
+    QTest::newRow("letters on a text line")
+        << QByteArray("abc\r\n3\r\n1\r\n") << fileCarichi << fileTerreno << FileDati::Fondazione
+        << nessuno << 1 << 0;
+    QTest::newRow("empty number line") << QByteArray("2\r\n\r\n1\r\n") << fileCarichi << fileTerreno
                                        << FileDati::Fondazione << nessuno << 2 << 0;
-    QTest::newRow("blanks only") << QByteArray("2\r\n3\r\n \t \r\n") << carichi << terreno
+    QTest::newRow("blanks only") << QByteArray("2\r\n3\r\n \t \r\n") << fileCarichi << fileTerreno
                                  << FileDati::Fondazione << nessuno << 3 << 0;
-    QTest::newRow("a sign alone") << fondaz << carichiCon(4, "-") << terreno << FileDati::Carichi
-                                  << nessuno << 4 << 1;
-    QTest::newRow("a period alone")
-        << fondaz << carichiCon(5, ".") << terreno << FileDati::Carichi << nessuno << 5 << 1;
-    QTest::newRow("omega in words")
-        << fondaz << carichiCon(6, "omega") << terreno << FileDati::Carichi << nessuno << 6 << 1;
+    QTest::newRow("a sign alone") << fileFondazione << carichiCon(4, "-") << fileTerreno
+                                  << FileDati::Carichi << nessuno << 4 << 1;
+    QTest::newRow("a period alone") << fileFondazione << carichiCon(5, ".") << fileTerreno
+                                    << FileDati::Carichi << nessuno << 5 << 1;
+    QTest::newRow("omega in words") << fileFondazione << carichiCon(6, "omega") << fileTerreno
+                                    << FileDati::Carichi << nessuno << 6 << 1;
     QTest::newRow("nothing before the comma")
-        << fondaz << carichi << QByteArray("1800\r\n30\r\n,5\r\n") << FileDati::Terreno << nessuno
-        << 3 << 2;
-    QTest::newRow("1e400") << fondaz << carichi << QByteArray("1e400\r\n30\r\n500\r\n")
+        << fileFondazione << fileCarichi << QByteArray("1800\r\n30\r\n,5\r\n") << FileDati::Terreno
+        << nessuno << 3 << 2;
+    QTest::newRow("1e400") << fileFondazione << fileCarichi << QByteArray("1e400\r\n30\r\n500\r\n")
                            << FileDati::Terreno << grande << 1 << 2;
     QTest::newRow("400 digits") << QByteArray(400, '9') + "\r\n3\r\n1\r\n"
-                                << carichi << terreno << FileDati::Fondazione << grande << 1 << 0;
+                                << fileCarichi << fileTerreno << FileDati::Fondazione << grande << 1
+                                << 0;
     QTest::newRow("omega beyond single precision")
-        << fondaz << carichiCon(6, "1e39") << terreno << FileDati::Carichi << grande << 6 << 1;
+        << fileFondazione << carichiCon(6, "1e39") << fileTerreno << FileDati::Carichi << grande
+        << 6 << 1;
 }
 
 // A line that holds no number, or a number too large to compute with, makes its file

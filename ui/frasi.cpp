@@ -185,16 +185,13 @@ QString fraseProblema(const ProblemaDati& problema) {
             .arg(problema.attese)
             .arg(voceMenu(problema.file));
     case GuastoLettura::nonNumerico:
-        return QStringLiteral("Nel file %1 la riga %2 non contiene un numero: confermare di nuovo "
-                              "i dati con %3.")
-            .arg(file)
-            .arg(problema.riga)
-            .arg(voceMenu(problema.file));
     case GuastoLettura::fuoriScala:
-        return QStringLiteral("Nel file %1 la riga %2 contiene un numero troppo grande per il "
-                              "calcolo: confermare di nuovo i dati con %3.")
+        return QStringLiteral("Nel file %1 la riga %2 %3: confermare di nuovo i dati con %4.")
             .arg(file)
             .arg(problema.riga)
+            .arg(problema.guasto == GuastoLettura::nonNumerico
+                     ? QStringLiteral("non contiene un numero")
+                     : QStringLiteral("contiene un numero troppo grande per il calcolo"))
             .arg(voceMenu(problema.file));
     }
     Q_UNREACHABLE();
