@@ -10,10 +10,10 @@
 namespace zolbrena {
 namespace {
 
-// The file's bytes, or nothing when it is not a file that can be read.
+// The file's bytes, or nothing when it cannot be read.
 std::optional<QByteArray> bytesDi(const QString& nome) {
     QFile file(nome);
-    if (!QFileInfo(nome).isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();
@@ -54,7 +54,7 @@ EsitoScrittura salvaIntero(const QString& nome, const QByteArray& contenuto) {
     // file is still there as it was.
     const QFileInfo info(nome);
     const bool esisteva = info.exists() && !info.isDir();
-    const std::optional<QByteArray> prima = bytesDi(nome);
+    const std::optional<QByteArray> prima = info.isFile() ? bytesDi(nome) : std::nullopt;
 
     // Unbuffered, because a buffered QSaveFile (Qt 6.4) ignores a failed final flush, e.g.
     // on a full disk, and renames an empty file over the old one.
