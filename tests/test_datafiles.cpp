@@ -137,6 +137,7 @@ private slots:
     void mancantiOIncompleti_data();
     void mancantiOIncompleti();
     void cartellaAlPostoDelFile();
+    void fileIlleggibile();
     void righeNonNumeriche_data();
     void righeNonNumeriche();
     void scritturaFallitaSolaLettura_data();
@@ -536,6 +537,26 @@ void TestDatafiles::cartellaAlPostoDelFile() {
     QCOMPARE(guasti(lettura), (QList{GuastoLettura::cartella, GuastoLettura::mancante}));
     QVERIFY(lettura.terreno.gamma == 0.0);
     QVERIFY(lettura.testi[3].isNull());
+}
+
+// A file this user may not read: its problem carries the system's words.
+void TestDatafiles::fileIlleggibile() {
+    const QString cartella = cartella_->percorso(".");
+    QVERIFY(QFile::setPermissions(cartella, QFile::permissions(cartella) | QFile::ReadOther |
+                                                QFile::ExeOther));
+    metti("fondaz.dat", fileFondazione);
+    metti("terreno.dat", fileTerreno);
+    QVERIFY(QFile::setPermissions("fondaz.dat", {}));
+    LetturaDati lettura;
+    {
+        UtenteComune utente;
+        QVERIFY(utente.valido());
+        lettura = leggiDati();
+    }
+    QCOMPARE(nomi(lettura), (QStringList{"fondaz.dat", "carichi.dat"}));
+    QCOMPARE(guasti(lettura), (QList{GuastoLettura::illeggibile, GuastoLettura::mancante}));
+    QVERIFY(!lettura.problemi.front().sistema.isEmpty());
+    QVERIFY(lettura.testi[0].isNull());
 }
 
 void TestDatafiles::righeNonNumeriche_data() {

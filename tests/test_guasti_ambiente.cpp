@@ -8,13 +8,10 @@
 #include <cups/cups.h>
 #include <dlfcn.h>
 #include <functional>
-#include <grp.h>
 #include <memory>
 #include <optional>
 #include <sched.h>
 #include <sys/mount.h>
-#include <unistd.h>
-#include <vector>
 
 using namespace zolbrena;
 using namespace zolbrena::prova;
@@ -82,36 +79,6 @@ const QString senzaReport =
 // Faults that need no tmpfs: the working folder or its files may not be written by this
 // user, a folder has the file's name, the working folder was deleted.
 enum class Guasto { permessi, precedenteIlleggibile, cartella, cartellaCancellata };
-
-// For its lifetime the process acts as an ordinary user and group (nobody, nogroup), whom
-// permission bits stop as they stop anyone but root; root's saved ids bring root back after.
-// Without root, the process is such a user already.
-class UtenteComune {
-public:
-    UtenteComune() : root_(geteuid() == 0) {
-        if (root_) {
-            gruppi_.resize(static_cast<std::size_t>(getgroups(0, nullptr)));
-            valido_ = getgroups(static_cast<int>(gruppi_.size()), gruppi_.data()) >= 0 &&
-                      setgroups(0, nullptr) == 0 && setresgid(65534, 65534, 0) == 0 &&
-                      setresuid(65534, 65534, 0) == 0;
-        }
-    }
-    ~UtenteComune() {
-        if (root_ && (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0 ||
-                      setgroups(gruppi_.size(), gruppi_.data()) != 0)) {
-            qFatal("root could not be restored: %s", std::strerror(errno));
-        }
-    }
-    UtenteComune(const UtenteComune&) = delete;
-    UtenteComune& operator=(const UtenteComune&) = delete;
-
-    bool valido() const { return valido_; }
-
-private:
-    bool root_;
-    bool valido_ = true;
-    std::vector<gid_t> gruppi_;
-};
 
 const QString reportInviato = QStringLiteral("Report \"zolbren.lst\" inviato alla stampante.");
 const QString reportSalvato = QStringLiteral("Il report è salvato in \"zolbren.lst\".");
