@@ -1,5 +1,6 @@
 // The data-file reader on arbitrary file contents: it never fails, a complete reading
-// names no missing file, and what it read survives being written and read again.
+// names no missing file, shows no control characters and holds only finite values, and
+// what it read survives being written and read again.
 #include "datafiles.h"
 
 #include <QFile>
@@ -49,8 +50,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!letti.completa()) {
         return 0;
     }
+    // Every box gets text it can show, and every value can be computed with.
     for (const QString& testo : letti.testi) {
         controlla(!testo.isNull());
+        for (const QChar c : testo) {
+            controlla(c == u'\t' || c.category() != QChar::Other_Control);
+        }
+    }
+    for (const double v : {letti.fondazione.B, letti.fondazione.L, letti.fondazione.D,
+                           letti.carichi.eB, letti.carichi.eL, letti.carichi.Qh, letti.carichi.Qv,
+                           letti.carichi.alpha, static_cast<double>(letti.carichi.omega),
+                           letti.terreno.gamma, letti.terreno.phi, letti.terreno.c}) {
+        controlla(std::isfinite(v));
     }
     controlla(scriviFondazione(letti.fondazione).riuscita());
     controlla(scriviCarichi(letti.carichi).riuscita());
