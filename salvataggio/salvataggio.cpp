@@ -38,7 +38,8 @@ CausaScrittura causaDi(const QString& nome, qint64 dimensione) {
     if (volume.isValid() && volume.isReadOnly()) {
         return CausaScrittura::solaLettura;
     }
-    if (volume.isValid() && volume.bytesAvailable() < dimensione) {
+    // A file takes whole blocks: less room than the content and one block is a full disk.
+    if (volume.isValid() && volume.bytesAvailable() < dimensione + volume.blockSize()) {
         return CausaScrittura::discoPieno;
     }
     if (!QFileInfo(cartella).isWritable() || (file.exists() && !file.isWritable())) {

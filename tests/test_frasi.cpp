@@ -73,6 +73,8 @@ private slots:
     void citazioniSuUnaRiga_data();
     void citazioniSuUnaRiga();
     void nellaScatolaDelMessaggio();
+    void salvataggioFallito_data();
+    void salvataggioFallito();
 };
 
 void TestFrasi::citazioniSuUnaRiga_data() {
@@ -125,6 +127,57 @@ void TestFrasi::nellaScatolaDelMessaggio() {
     QCOMPARE(mostrato, testo);
     QVERIFY(aCapo);
     QCOMPARE(rotti, QStringList());
+}
+
+void TestFrasi::salvataggioFallito_data() {
+    QTest::addColumn<CausaScrittura>("causa");
+    QTest::addColumn<FaseScrittura>("fase");
+    QTest::addColumn<Precedente>("precedente");
+    QTest::addColumn<QString>("frase");
+    const auto riga = [](const char* nome, CausaScrittura causa, FaseScrittura fase,
+                         Precedente precedente, const char* frase) {
+        QTest::newRow(nome) << causa << fase << precedente
+                            << QStringLiteral("Il file \"fondaz.dat\" non è stato salvato: ") +
+                                   QString::fromUtf8(frase);
+    };
+    using C = CausaScrittura;
+    using F = FaseScrittura;
+    using P = Precedente;
+    riga("working folder gone", C::cartellaInesistente, F::creazione, P::assente,
+         "la cartella di lavoro non esiste più. Nella cartella di lavoro non c'è un file salvato "
+         "in precedenza.");
+    riga("folder with the name", C::cartellaOmonima, F::creazione, P::assente,
+         "nella cartella di lavoro c'è una cartella con lo stesso nome. Nella cartella di lavoro "
+         "non c'è un file salvato in precedenza.");
+    riga("read-only", C::solaLettura, F::creazione, P::invariato,
+         "la cartella di lavoro è in sola lettura. I dati salvati in precedenza sono rimasti "
+         "invariati.");
+    riga("full", C::discoPieno, F::scrittura, P::invariato,
+         "il disco è pieno. I dati salvati in precedenza sono rimasti invariati.");
+    riga("no permission", C::permessoNegato, F::creazione, P::nonVerificato,
+         "mancano i permessi per scrivere nella cartella di lavoro. Non è stato possibile "
+         "verificare che i dati salvati in precedenza siano rimasti invariati.");
+    // Other causes: where the write stopped, then the system's own words.
+    riga("other, creating", C::altra, F::creazione, P::invariato,
+         "non si può creare un file nella cartella di lavoro (Input/output error). I dati "
+         "salvati in precedenza sono rimasti invariati.");
+    riga("other, writing", C::altra, F::scrittura, P::nonVerificato,
+         "la scrittura non è stata completata (Input/output error). Non è stato possibile "
+         "verificare che i dati salvati in precedenza siano rimasti invariati.");
+    riga("other, replacing", C::altra, F::sostituzione, P::invariato,
+         "non si è potuto sostituire il file esistente (Input/output error). I dati salvati in "
+         "precedenza sono rimasti invariati.");
+}
+
+// Each cause in Italian; the system's words only where the cause is not known.
+void TestFrasi::salvataggioFallito() {
+    QFETCH(CausaScrittura, causa);
+    QFETCH(FaseScrittura, fase);
+    QFETCH(Precedente, precedente);
+    QFETCH(QString, frase);
+    EsitoScrittura esito{QStringLiteral("fondaz.dat"), fase, causa, precedente,
+                         QStringLiteral("Input/output error")};
+    QCOMPARE(fraseSalvataggio(esito), frase);
 }
 
 ZOLBRENA_TEST_MAIN(TestFrasi)
