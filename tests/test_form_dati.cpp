@@ -163,6 +163,16 @@ void TestFormDati::testiNonNumerici_data() {
         << &carichi << QStringList{"0,1", "0", "0", "0", "0", "x"}
         << QStringList{voce("Ecc. carico lato B[mt]", "«0,1» è stato salvato come 0"),
                        voce("Incl. piano di campagna", "«x» è stato salvato come 0")};
+    QTest::newRow("loads: omega beyond single precision, stored as the file keeps it")
+        << &carichi << QStringList{"0", "0", "0", "0", "1e39", "1e39"}
+        << QStringList{
+               voce("Incl. piano di campagna", "«1e39» è un numero troppo grande per il calcolo")};
+    QTest::newRow("loads: omega with letters, stored in single precision")
+        << &carichi << QStringList{"0", "0", "0", "0", "0", "0.123456789 rad"}
+        << QStringList{voce("Incl. piano di campagna",
+                            "«0.123456789" +
+                                QString(QChar::Nbsp) + // typed texts stay on one line too
+                                "rad» è stato salvato come 0.1234568")};
     QTest::newRow("soil: degrees sign")
         << &terreno << QStringList{"1800", "30°", "0"}
         << QStringList{voce("Angolo di attrito [deg]", "«30°» è stato salvato come 30")};
@@ -183,11 +193,12 @@ void TestFormDati::testiNonNumerici() {
     QByteArray righe;
     for (int i = 0; i < dialogo->caselle.size(); ++i) {
         QVERIFY(digita(f, dialogo->caselle[i], testi[i]));
-        double valore = legginum(testi[i].toStdString());
-        if (i == 5) { // omega is kept in single precision
-            valore = static_cast<double>(inSingolaPrecisione(valore));
-        }
-        righe += QByteArray::fromStdString(testonum(valore)) + "\r\n";
+        const double valore = legginum(testi[i].toStdString());
+        // omega (Text12) is kept in single precision
+        righe += QByteArray::fromStdString(dialogo->caselle[i] == "Text12"
+                                               ? testonum(inSingolaPrecisione(valore))
+                                               : testonum(valore)) +
+                 "\r\n";
     }
     QVERIFY(premi(f, "Command1"));
     QVERIFY(!f->isVisible());

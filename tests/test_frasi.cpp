@@ -83,7 +83,7 @@ void TestFrasi::citazioniSuUnaRiga_data() {
     QTest::newRow("window opened without data") << fraseDatiMancanti(nessunFile());
     QTest::newRow("C A L C O L O without data") << fraseCalcoloSenzaDati(nessunFile());
     QTest::newRow("boxes not whole numbers") << fraseTestiNonNumerici(
-        disegnoForm2().finestra, {{"Text1", "2,5", 2}, {"Text3", "1 e 400", qInf()}});
+        disegnoForm2().finestra, {{"Text1", "2,5", "2"}, {"Text3", "1 e 400", std::nullopt}});
 }
 
 // At every width a message box may take, no quoted caption is broken over two lines, while

@@ -8,9 +8,31 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace zolbrena {
+namespace {
+
+// A box whose text is not stored as one usable number, with the value as the file keeps it
+// (`singola`: in single precision). A blank box stores 0 by design and is not told.
+std::optional<TestoNonNumerico> nonNumerico(const QLineEdit& casella, std::string_view testo,
+                                            double valore, bool singola) {
+    const FormaNumero forma = formaNumero(testo);
+    const float ridotto = inSingolaPrecisione(valore);
+    const bool infinito = singola ? std::isinf(ridotto) : std::isinf(valore);
+    if (forma == FormaNumero::vuota || (forma == FormaNumero::numero && !infinito)) {
+        return std::nullopt;
+    }
+    TestoNonNumerico t{casella.objectName(), casella.text(), std::nullopt};
+    if (!infinito) {
+        t.salvato = QString::fromStdString(singola ? testonum(ridotto) : testonum(valore));
+    }
+    return t;
+}
+
+} // namespace
 
 DialogoDati::DialogoDati(const DisegnoDialogo& disegno, QWidget* proprietario)
     : QDialog(proprietario), disegno_(disegno) {
@@ -39,11 +61,10 @@ void DialogoDati::conferma() {
     for (const QLineEdit* casella : caselle_) {
         const std::string testo = casella->text().toStdString();
         valori.push_back(legginum(testo));
-        // A blank box stores 0 by design; anything else not read whole is told.
-        const FormaNumero forma = formaNumero(testo);
-        if (forma != FormaNumero::vuota &&
-            (forma != FormaNumero::numero || std::isinf(valori.back()))) {
-            nonNumerici.append({casella->objectName(), casella->text(), valori.back()});
+        const bool singola = static_cast<int>(valori.size()) - 1 == disegno_.casellaSingola;
+        if (std::optional<TestoNonNumerico> t =
+                nonNumerico(*casella, testo, valori.back(), singola)) {
+            nonNumerici.append(*t);
         }
     }
     const EsitoScrittura esito = disegno_.scrivi(valori);

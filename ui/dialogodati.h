@@ -16,6 +16,8 @@ struct DisegnoDialogo {
     DisegnoFinestra finestra;
     // Writes the values of the boxes, in the order of the table, to the dialog's file.
     EsitoScrittura (*scrivi)(std::span<const double> valori);
+    // The box, in line order, whose value the file keeps in single precision; -1: none.
+    int casellaSingola = -1;
 };
 
 // The three data-entry dialogs share this behaviour and differ only in their tables.

@@ -28,7 +28,7 @@ EsitoScrittura scrivi(std::span<const double> v) {
 }
 
 constexpr DisegnoDialogo disegno{
-    {"Form3", "Form3", 2160, 2400, 6270, 5400, {0, 128, 128}, controlli}, scrivi};
+    {"Form3", "Form3", 2160, 2400, 6270, 5400, {0, 128, 128}, controlli}, scrivi, 5};
 
 } // namespace
 

@@ -5,12 +5,10 @@
 #include "form23.h"
 #include "form3.h"
 #include "form4.h"
-#include "numeri.h"
 #include "stamfile.h"
 
 #include <QStringList>
 #include <algorithm>
-#include <cmath>
 
 namespace zolbrena {
 namespace {
@@ -146,12 +144,10 @@ QString fraseTestiNonNumerici(const DisegnoFinestra& disegno,
     QStringList righe;
     for (const TestoNonNumerico& c : caselle) {
         const QString etichetta = virgolette(etichettaDella(disegno, c.casella));
-        righe.append(std::isinf(c.valore)
-                         ? QStringLiteral("%1: %2 è un numero troppo grande per il calcolo")
-                               .arg(etichetta, scritto(c.testo))
-                         : QStringLiteral("%1: %2 è stato salvato come %3")
-                               .arg(etichetta, scritto(c.testo),
-                                    QString::fromStdString(testonum(c.valore))));
+        righe.append(c.salvato ? QStringLiteral("%1: %2 è stato salvato come %3")
+                                     .arg(etichetta, scritto(c.testo), *c.salvato)
+                               : QStringLiteral("%1: %2 è un numero troppo grande per il calcolo")
+                                     .arg(etichetta, scritto(c.testo)));
     }
     return QStringLiteral("I dati sono stati salvati, ma questi valori non sono numeri scritti "
                           "per intero:\n") +

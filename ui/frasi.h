@@ -7,16 +7,18 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The user's sentences for what the libraries below the windows report: they say what
 // happened, the windows say it in Italian, quoting the captions from the windows' tables.
 namespace zolbrena {
 
-// A box whose text "O K" did not store as typed: what was typed and the value stored.
+// A box whose text "O K" did not store as typed: what was typed and the value's text as
+// the file holds it, none for a number too large to compute with.
 struct TestoNonNumerico {
     QString casella; // the box's name, e.g. "Text1"
     QString testo;
-    double valore;
+    std::optional<QString> salvato;
 };
 
 // After "O K" saved: the boxes, listed by their labels, whose texts were not one whole
