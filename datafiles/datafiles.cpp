@@ -126,17 +126,19 @@ std::optional<ProblemaDati> leggiRecord(FileDati file, QByteArrayView contenuto,
         const QByteArrayView riga = linee[i];
         const Modo modo = formato[i].modo;
         const std::string_view numero = testoDelNumero(riga, modo);
-        ProblemaDati problema{file, GuastoLettura::nonNumerico};
-        problema.riga = static_cast<qsizetype>(i) + 1;
+        const auto guasto = [&](GuastoLettura g) {
+            ProblemaDati problema{file, g};
+            problema.riga = static_cast<qsizetype>(i) + 1;
+            return problema;
+        };
         const FormaNumero forma = formaNumero(numero);
         if (forma == FormaNumero::vuota || forma == FormaNumero::nessuno) {
-            return problema;
+            return guasto(GuastoLettura::nonNumerico);
         }
         const double letto = legginum(numero);
         const double valore = modo == Modo::NumeroSingolo ? inSingolaPrecisione(letto) : letto;
         if (std::isinf(valore)) {
-            problema.guasto = GuastoLettura::fuoriScala;
-            return problema;
+            return guasto(GuastoLettura::fuoriScala);
         }
         valori.push_back(valore);
         // A text line is shown as it is, unless it holds bytes that are not text.
@@ -212,12 +214,13 @@ std::optional<ProblemaDati> leggiFile(FileDati file, LetturaDati& lettura) {
     if (!dati.exists()) {
         return ProblemaDati{file, GuastoLettura::mancante};
     }
-    if (QFileInfo(dati).isDir()) {
-        return ProblemaDati{file, GuastoLettura::cartella};
-    }
     std::optional<QByteArray> contenuto;
     if (dati.open(QIODevice::ReadOnly)) {
         contenuto = inizioFile(dati, static_cast<qsizetype>(righe(file).size()));
+    }
+    // Asked only once reading failed, so a good file costs no extra look at the disk.
+    if (!contenuto && QFileInfo(dati).isDir()) {
+        return ProblemaDati{file, GuastoLettura::cartella};
     }
     if (!contenuto) {
         ProblemaDati problema{file, GuastoLettura::illeggibile};
