@@ -1,18 +1,14 @@
 #pragma once
 
 // What every test that touches files shares: a fresh working directory per test, reading
-// and writing whole files, a small tmpfs that makes writes fail even for root, which
-// permission bits do not stop, and an ordinary user, whom they do stop.
+// and writing whole files, and a small tmpfs that makes writes fail even for root, which
+// permission bits do not stop.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStorageInfo>
 #include <QTemporaryDir>
-#include <cerrno>
-#include <cstring>
-#include <grp.h>
 #include <unistd.h>
-#include <vector>
 
 namespace zolbrena::prova {
 
@@ -92,36 +88,6 @@ private:
 
     QString cartella_;
     bool montato_;
-};
-
-// For its lifetime the process acts as an ordinary user and group (nobody, nogroup), whom
-// permission bits stop as they stop anyone but root; root's saved ids bring root back after.
-// Without root, the process is such a user already.
-class UtenteComune {
-public:
-    UtenteComune() : root_(geteuid() == 0) {
-        if (root_) {
-            gruppi_.resize(static_cast<std::size_t>(getgroups(0, nullptr)));
-            valido_ = getgroups(static_cast<int>(gruppi_.size()), gruppi_.data()) >= 0 &&
-                      setgroups(0, nullptr) == 0 && setresgid(65534, 65534, 0) == 0 &&
-                      setresuid(65534, 65534, 0) == 0;
-        }
-    }
-    ~UtenteComune() {
-        if (root_ && (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0 ||
-                      setgroups(gruppi_.size(), gruppi_.data()) != 0)) {
-            qFatal("root could not be restored: %s", std::strerror(errno));
-        }
-    }
-    UtenteComune(const UtenteComune&) = delete;
-    UtenteComune& operator=(const UtenteComune&) = delete;
-
-    bool valido() const { return valido_; }
-
-private:
-    bool root_;
-    bool valido_ = true;
-    std::vector<gid_t> gruppi_;
 };
 
 } // namespace zolbrena::prova

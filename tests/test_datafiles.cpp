@@ -1,6 +1,7 @@
 #include "datafiles.h"
 #include "numeri.h"
 #include "prova_cartella.h"
+#include "prova_utente.h"
 
 #include <QDir>
 #include <QFile>
@@ -541,6 +542,9 @@ void TestDatafiles::cartellaAlPostoDelFile() {
 
 // A file this user may not read: its problem carries the system's words.
 void TestDatafiles::fileIlleggibile() {
+#ifdef Q_OS_WIN
+    QSKIP("an unreadable file is made with POSIX permission bits and an ordinary user");
+#else
     const QString cartella = cartella_->percorso(".");
     QVERIFY(QFile::setPermissions(cartella, QFile::permissions(cartella) | QFile::ReadOther |
                                                 QFile::ExeOther));
@@ -557,6 +561,7 @@ void TestDatafiles::fileIlleggibile() {
     QCOMPARE(guasti(lettura), (QList{GuastoLettura::illeggibile, GuastoLettura::mancante}));
     QVERIFY(!lettura.problemi.front().sistema.isEmpty());
     QVERIFY(lettura.testi[0].isNull());
+#endif
 }
 
 void TestDatafiles::righeNonNumeriche_data() {

@@ -1,3 +1,4 @@
+#include "prova_utente.h"
 #include "stamfile.h"
 #include "test_guasti_comune.h"
 #include "test_stampa_comune.h"
