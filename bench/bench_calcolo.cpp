@@ -50,10 +50,16 @@ void BM_calcolo(benchmark::State& state) {
 }
 BENCHMARK(BM_calcolo);
 
-void BM_legginum(benchmark::State& state) {
-    conAllocazioni(state, [] { benchmark::DoNotOptimize(legginum(" 20000.125e-1 ")); });
+void BM_legginum(benchmark::State& state, std::string_view testo) {
+    conAllocazioni(state, [&] {
+        benchmark::DoNotOptimize(testo);
+        benchmark::DoNotOptimize(legginum(testo));
+    });
 }
-BENCHMARK(BM_legginum);
+BENCHMARK_CAPTURE(BM_legginum, breve, std::string_view("0.05"));
+BENCHMARK_CAPTURE(BM_legginum, dieci_caratteri, std::string_view("-1234.5678"));
+BENCHMARK_CAPTURE(BM_legginum, con_spazi_ed_esponente, std::string_view(" 20000.125e-1 "));
+BENCHMARK_CAPTURE(BM_legginum, diciassette_cifre, std::string_view("3.141592653589793"));
 
 template <typename T> void BM_testonum(benchmark::State& state, T v) {
     conAllocazioni(state, [&] {

@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace zolbrena {
 namespace {
@@ -16,8 +18,32 @@ bool cifra(char ch) {
     return ch >= '0' && ch <= '9';
 }
 
+// The text from the left, with blanks, tabs and line feeds skipped wherever they are.
+class Cursore {
+public:
+    explicit Cursore(std::string_view testo)
+        : p_(testo.data()), fine_(testo.data() + testo.size()) {}
+
+    // The character that counts next; NUL at the end, as NUL never continues a number.
+    char corrente() {
+        while (p_ != fine_ && ignorato(*p_)) {
+            ++p_;
+        }
+        return p_ != fine_ ? *p_ : '\0';
+    }
+    char prossimo() {
+        ++p_;
+        return corrente();
+    }
+
+private:
+    const char* p_;
+    const char* fine_;
+};
+
 // The significant digits of the number read, and the power of ten that scales them as
-// an integer: enough to hand from_chars a short, correctly rounded text.
+// an integer: enough to hand from_chars a short, correctly rounded text, and while they
+// fit, the same digits as a 64-bit integer.
 class Lettura {
 public:
     void aggiungiCifra(char ch, bool frazione) {
@@ -26,6 +52,7 @@ public:
             return;
         }
         if (n_ < cifre_.size()) {
+            mantissa_ = mantissa_ * 10 + static_cast<std::uint64_t>(ch - '0');
             cifre_[n_++] = ch;
             esponente_ -= frazione ? 1 : 0;
         } else if (!frazione) {
@@ -37,6 +64,9 @@ public:
     double valore() const {
         if (n_ == 0) {
             return 0.0;
+        }
+        if (const auto esatto = valoreEsatto()) {
+            return *esatto;
         }
         std::array<char, sizeof(cifre_) + 24> testo{};
         auto* p = std::copy(cifre_.begin(), cifre_.begin() + static_cast<long>(n_), testo.begin());
@@ -52,9 +82,29 @@ public:
     }
 
 private:
-    std::array<char, 120> cifre_{}; // past 17 digits only a rounding tie could tell them apart
+    // A mantissa and a power of ten that are both exact doubles give the correctly
+    // rounded value with one multiplication or division (Clinger's fast path).
+    std::optional<double> valoreEsatto() const {
+        static constexpr std::array<double, 23> potenze{
+            1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        constexpr std::size_t cifreIntere = 19; // as many as a 64-bit integer holds
+        constexpr std::uint64_t mantissaEsatta = std::uint64_t{1} << 53;
+        constexpr long potenzaMassima = potenze.size() - 1;
+        if (n_ > cifreIntere || mantissa_ > mantissaEsatta || esponente_ > potenzaMassima ||
+            esponente_ < -potenzaMassima) {
+            return std::nullopt;
+        }
+        const auto m = static_cast<double>(mantissa_);
+        const auto indice = static_cast<std::size_t>(esponente_ < 0 ? -esponente_ : esponente_);
+        return esponente_ < 0 ? m / potenze[indice] : m * potenze[indice];
+    }
+
+    // Past 17 digits only a rounding tie could tell them apart. Only the first n_ are read.
+    std::array<char, 120> cifre_;
     std::size_t n_ = 0;
     long esponente_ = 0;
+    std::uint64_t mantissa_ = 0; // wraps past 19 digits, when it is no longer used
 };
 
 } // namespace
@@ -72,44 +122,41 @@ float inSingolaPrecisione(double valore) {
 }
 
 double legginum(std::string_view testo) {
-    enum class Parte { Segno, Mantissa, Frazione, SegnoEsponente, Esponente };
-    Parte parte = Parte::Segno;
+    Cursore cursore(testo);
+    char ch = cursore.corrente();
+    const bool negativo = ch == '-';
+    if (ch == '+' || ch == '-') {
+        ch = cursore.prossimo();
+    }
     Lettura lettura;
-    bool negativo = false;
     bool cifreMantissa = false;
-    long esponente = 0;
-    bool esponenteNegativo = false;
-
-    for (char ch : testo) {
-        if (ignorato(ch)) {
-            continue;
-        }
-        if (parte == Parte::Segno && (ch == '+' || ch == '-')) {
-            negativo = ch == '-';
-            parte = Parte::Mantissa;
-        } else if (parte <= Parte::Frazione && cifra(ch)) {
+    auto leggiCifre = [&](bool frazione) {
+        for (; cifra(ch); ch = cursore.prossimo()) {
+            lettura.aggiungiCifra(ch, frazione);
             cifreMantissa = true;
-            lettura.aggiungiCifra(ch, parte == Parte::Frazione);
-            parte = std::max(parte, Parte::Mantissa);
-        } else if (parte <= Parte::Mantissa && ch == '.') {
-            parte = Parte::Frazione;
-        } else if (parte <= Parte::Frazione && cifreMantissa && (ch == 'e' || ch == 'E')) {
-            parte = Parte::SegnoEsponente;
-        } else if (parte == Parte::SegnoEsponente && (ch == '+' || ch == '-')) {
-            esponenteNegativo = ch == '-';
-            parte = Parte::Esponente;
-        } else if (parte >= Parte::SegnoEsponente && cifra(ch)) {
-            // Saturate far beyond any double's range, so the long never overflows.
-            esponente = std::min(esponente * 10 + (ch - '0'), 1000000L);
-            parte = Parte::Esponente;
-        } else {
-            break;
         }
+    };
+    leggiCifre(false);
+    if (ch == '.') {
+        ch = cursore.prossimo();
+        leggiCifre(true);
     }
     if (!cifreMantissa) {
         return 0.0;
     }
-    lettura.aggiungiEsponente(esponenteNegativo ? -esponente : esponente);
+    if (ch == 'e' || ch == 'E') {
+        ch = cursore.prossimo();
+        const bool esponenteNegativo = ch == '-';
+        if (ch == '+' || ch == '-') {
+            ch = cursore.prossimo();
+        }
+        long esponente = 0;
+        for (; cifra(ch); ch = cursore.prossimo()) {
+            // Saturate far beyond any double's range, so the long never overflows.
+            esponente = std::min(esponente * 10 + (ch - '0'), 1000000L);
+        }
+        lettura.aggiungiEsponente(esponenteNegativo ? -esponente : esponente);
+    }
     const double valore = lettura.valore();
     return negativo ? -valore : valore;
 }

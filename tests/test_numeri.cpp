@@ -53,6 +53,19 @@ void TestNumeri::legginum_data() {
     QTest::newRow("0.1 exactly as a double") << QByteArray("0.1") << 0.1;
     QTest::newRow("many digits rounded correctly")
         << QByteArray("3.14159265358979323846264338327950288") << 3.141592653589793;
+    QTest::newRow("negative zero") << QByteArray("-0") << -0.0;
+    QTest::newRow("largest mantissa exact as a double")
+        << QByteArray("9007199254740992") << 9007199254740992.0;
+    QTest::newRow("one past it, a tie to even")
+        << QByteArray("9007199254740993") << 9007199254740992.0;
+    QTest::newRow("19 digits") << QByteArray("1234567890123456789") << 1234567890123456789.0;
+    QTest::newRow("20 digits") << QByteArray("12345678901234567890") << 12345678901234567890.0;
+    QTest::newRow("ten to the 22, exact") << QByteArray("1e22") << 1e22;
+    QTest::newRow("ten to the 23, not exact") << QByteArray("1e23") << 1e23;
+    QTest::newRow("digits over ten to the 22") << QByteArray("3.1e-21") << 3.1e-21;
+    QTest::newRow("digits over ten to the 23")
+        << QByteArray("0.000000000000000000000031") << 3.1e-23;
+    QTest::newRow("short digits times a large power") << QByteArray("17e300") << 17e300;
     QTest::newRow("long fraction of zeros")
         << QByteArray("0.000000000000000000000000000000000000000000000000000000000000000000000"
                       "000000000000000000000000000000000000000000000000000000000000000000001e138")
