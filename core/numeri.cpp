@@ -176,6 +176,12 @@ std::string_view senzaZeriFinali(std::string_view testo) {
     return testo;
 }
 
+// The digits before the exponent of a scientific text.
+int cifreSignificative(std::string_view scientifico) {
+    const auto mantissa = scientifico.substr(0, scientifico.find('e'));
+    return static_cast<int>(std::count_if(mantissa.begin(), mantissa.end(), cifra));
+}
+
 template <typename T> T rilettura(std::string_view testo);
 template <> double rilettura<double>(std::string_view testo) {
     return legginum(testo);
@@ -196,17 +202,22 @@ template <typename T> std::string testoBreve(T valore, int maxCifre) {
     }
     // The fewest significant digits that read back; at most maxCifre.
     std::array<char, 64> buf{};
-    auto scientifico = [&](int cifre) {
-        auto fine = std::to_chars(buf.data(), buf.data() + buf.size(), valore,
-                                  std::chars_format::scientific, cifre - 1)
-                        .ptr;
-        return std::string_view(buf.data(), static_cast<std::size_t>(fine - buf.data()));
+    auto scientifico = [&](std::optional<int> cifre) {
+        auto fine = cifre ? std::to_chars(buf.data(), buf.data() + buf.size(), valore,
+                                          std::chars_format::scientific, *cifre - 1)
+                          : std::to_chars(buf.data(), buf.data() + buf.size(), valore,
+                                          std::chars_format::scientific);
+        return std::string_view(buf.data(), static_cast<std::size_t>(fine.ptr - buf.data()));
     };
-    int cifre = 1;
-    while (cifre < maxCifre && rilettura<T>(scientifico(cifre)) != valore) {
-        ++cifre;
+    // No text of fewer digits than the shortest round trip reads back, and with as many
+    // the value rounded to them is that round trip: only a power of two, whose lower
+    // neighbour is the nearer, could differ, and none does within 15 (float: 7) digits.
+    std::string_view testo = scientifico(std::nullopt);
+    int cifre = cifreSignificative(testo);
+    if (cifre > maxCifre) {
+        cifre = maxCifre;
+        testo = scientifico(cifre);
     }
-    const std::string_view testo = scientifico(cifre);
     const auto posE = testo.find('e');
     int esponente = 0;
     std::from_chars(testo.data() + posE + (testo[posE + 1] == '+' ? 2 : 1),

@@ -19,6 +19,8 @@ private slots:
     void formatta();
     void testonumInteri_data();
     void testonumInteri();
+    void testonumCasiDifficili_data();
+    void testonumCasiDifficili();
     void testonumRiletturaCasuale();
     void testonumSingolaPrecisione();
     void localeItaliano();
@@ -182,6 +184,64 @@ void TestNumeri::testonumInteri() {
     QFETCH(double, valore);
     QFETCH(QString, testo);
     QCOMPARE(QString::fromStdString(testonum(valore)), testo);
+}
+
+// Where the shortest round trip and the digit cap meet: ties, 15 to 17 digits, powers
+// of two, subnormals, the ends of the range. A single-precision row is a float widened.
+void TestNumeri::testonumCasiDifficili_data() {
+    QTest::addColumn<double>("valore");
+    QTest::addColumn<bool>("singola");
+    QTest::addColumn<QString>("testo");
+    const double minimo = std::numeric_limits<double>::min();
+    const float minimoSingolo = std::numeric_limits<float>::min();
+    QTest::newRow("15 digits") << 999999999999999.0 << false << "999999999999999";
+    QTest::newRow("16 digits, rounded down") << 1 / 3.0 << false << "0.333333333333333";
+    QTest::newRow("16 digits, rounded up") << 2 / 3.0 << false << "0.666666666666667";
+    QTest::newRow("16 digits, close to a short one") << 0.1 + 0.7 << false << "0.8";
+    QTest::newRow("17 digits") << 1.0000000000000002 << false << "1";
+    QTest::newRow("tie at the 16th digit, to even upwards")
+        << 123456789012345.5 << false << "123456789012346";
+    QTest::newRow("tie at the 16th digit, to even downwards")
+        << 123456789012344.5 << false << "123456789012344";
+    QTest::newRow("two to the 53") << 9007199254740992.0 << false << "9.00719925474099e15";
+    QTest::newRow("ten to the 15") << 1e15 << false << "1e15";
+    QTest::newRow("last plain fraction") << 0.00001 << false << "0.00001";
+    QTest::newRow("first exponent below one") << 0.000001 << false << "1e-6";
+    QTest::newRow("power of two, shortest text has 16 digits")
+        << std::ldexp(1.0, -1017) << false << "7.12023634722304e-307";
+    QTest::newRow("smallest subnormal")
+        << std::numeric_limits<double>::denorm_min() << false << "5e-324";
+    QTest::newRow("three times the smallest subnormal")
+        << 3 * std::numeric_limits<double>::denorm_min() << false << "1.5e-323";
+    QTest::newRow("smallest normal") << minimo << false << "2.2250738585072e-308";
+    QTest::newRow("largest subnormal")
+        << std::nextafter(minimo, 0.0) << false << "2.2250738585072e-308";
+    QTest::newRow("below the largest double")
+        << std::nextafter(std::numeric_limits<double>::max(), 0.0) << false
+        << "1.79769313486231e308";
+    QTest::newRow("negative infinity")
+        << -std::numeric_limits<double>::infinity() << false << "-1e999";
+    QTest::newRow("float, 8 digits, tie to even downwards") << 1048576.5 << true << "1048576";
+    QTest::newRow("float, 8 digits, tie to even upwards") << 1048577.5 << true << "1048578";
+    QTest::newRow("float, a third") << double(1 / 3.0f) << true << "0.3333333";
+    QTest::newRow("float, two to the 24") << 16777216.0 << true << "1.677722e7";
+    QTest::newRow("float, power of two, shortest text has 8 digits")
+        << std::ldexp(1.0, 87) << true << "1.547425e26";
+    QTest::newRow("float, smallest subnormal")
+        << double(std::numeric_limits<float>::denorm_min()) << true << "1e-45";
+    QTest::newRow("float, smallest normal") << double(minimoSingolo) << true << "1.175494e-38";
+    QTest::newRow("float, largest subnormal")
+        << double(std::nextafter(minimoSingolo, 0.0f)) << true << "1.175494e-38";
+    QTest::newRow("float, negative zero") << -0.0 << true << "0";
+    QTest::newRow("float, infinity") << std::numeric_limits<double>::infinity() << true << "1e999";
+}
+
+void TestNumeri::testonumCasiDifficili() {
+    QFETCH(double, valore);
+    QFETCH(bool, singola);
+    QFETCH(QString, testo);
+    const std::string scritto = singola ? testonum(static_cast<float>(valore)) : testonum(valore);
+    QCOMPARE(QString::fromStdString(scritto), testo);
 }
 
 // Values read from texts of up to 15 (7) significant digits come back exactly.
