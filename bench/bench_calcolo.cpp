@@ -50,6 +50,32 @@ void BM_calcolo(benchmark::State& state) {
 }
 BENCHMARK(BM_calcolo);
 
+// The baseline: the same calculation on the same values as doubles, no text either way.
+void BM_formula(benchmark::State& state) {
+    StatoCalcolo dati;
+    dati.B = 2;
+    dati.L = 3;
+    dati.D = 1;
+    dati.gamma = 1800;
+    dati.phi = 30;
+    dati.c = 500;
+    dati.eB = 0.1;
+    dati.eL = 0.2;
+    dati.Qh = 2000;
+    dati.Qv = 20000;
+    dati.alpha = 0.05;
+    dati.omega = 0.02f;
+    dati.Fs = 3;
+    conAllocazioni(state, [&] {
+        StatoCalcolo stato = dati;
+        benchmark::DoNotOptimize(stato);
+        auto errore = calcolaDaiValori(stato);
+        benchmark::DoNotOptimize(errore);
+        benchmark::DoNotOptimize(stato);
+    });
+}
+BENCHMARK(BM_formula);
+
 void BM_legginum(benchmark::State& state, std::string_view testo) {
     conAllocazioni(state, [&] {
         benchmark::DoNotOptimize(testo);

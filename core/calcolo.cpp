@@ -118,15 +118,12 @@ FattoriPortanza fattoriPortanza(double pi, double phi, double t) {
     return {Nq, (Nq - 1) / t, 2 * (Nq + 1) * t};
 }
 
-std::string_view calcolaStato(const TestiCalcolo& testi, StatoCalcolo& s) {
-    s.pi = 4 * std::atan(1.0);
-    s.rad = s.pi / 180;
-
+void leggiTesti(const TestiCalcolo& testi, StatoCalcolo& s) {
     s.B = legginum(testi[0]);
     s.L = legginum(testi[1]);
     s.D = legginum(testi[2]);
     s.gamma = legginum(testi[3]);
-    s.phi = s.rad * legginum(testi[4]);
+    s.phi = legginum(testi[4]);
     s.c = legginum(testi[5]);
     s.eB = legginum(testi[6]);
     s.eL = legginum(testi[7]);
@@ -135,6 +132,14 @@ std::string_view calcolaStato(const TestiCalcolo& testi, StatoCalcolo& s) {
     s.alpha = legginum(testi[10]);
     s.omega = inSingolaPrecisione(legginum(testi[11]));
     s.Fs = legginum(testi[12]);
+}
+
+} // namespace
+
+std::string_view calcolaDaiValori(StatoCalcolo& s) {
+    s.pi = 4 * std::atan(1.0);
+    s.rad = s.pi / 180;
+    s.phi = s.rad * s.phi;
     s.q = s.D * s.gamma;
 
     if (auto errore = primoNegativo(s); !errore.empty()) {
@@ -186,8 +191,6 @@ std::string_view calcolaStato(const TestiCalcolo& testi, StatoCalcolo& s) {
     return tuttiFiniti(s) ? std::string_view{} : erroreNonFinito;
 }
 
-} // namespace
-
 FattoriPortanza fattoriPortanza(double phi) {
     return fattoriPortanza(4 * std::atan(1.0), phi, std::tan(phi));
 }
@@ -195,7 +198,8 @@ FattoriPortanza fattoriPortanza(double phi) {
 RisultatoCalcolo calcolo(const TestiCalcolo& testi, StatoCalcolo& stato, char separatore) {
     stato.calcolato = false;
     RisultatoCalcolo risultato;
-    risultato.errore = calcolaStato(testi, stato);
+    leggiTesti(testi, stato);
+    risultato.errore = calcolaDaiValori(stato);
     if (!risultato.riuscito()) {
         return risultato;
     }

@@ -38,4 +38,9 @@ FattoriPortanza fattoriPortanza(double phi);
 // (zero friction, a load too inclined, a result that is not finite).
 RisultatoCalcolo calcolo(const TestiCalcolo& testi, StatoCalcolo& stato, char separatore);
 
+// The same calculation from the values already in `stato`, as the texts give them (phi
+// in degrees): every factor, the limit load and the allowable pressure. An empty view on
+// success, else the sentence for the user; it leaves `stato.calcolato` alone.
+std::string_view calcolaDaiValori(StatoCalcolo& stato);
+
 } // namespace zolbrena

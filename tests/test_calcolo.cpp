@@ -1,4 +1,5 @@
 #include "calcolo.h"
+#include "numeri.h"
 #include "stato_uguale.h"
 
 #include <QTest>
@@ -88,6 +89,8 @@ private slots:
     void bordiDelDominio_data();
     void bordiDelDominio();
     void confrontoStati();
+    void daiValori_data();
+    void daiValori();
 };
 
 void TestCalcolo::esempioSenzaCarichi_data() {
@@ -506,6 +509,53 @@ void TestCalcolo::confrontoStati() {
     diverso = s;
     diverso.alpha = -0.0;
     QVERIFY(s.alpha == 0.0 && !stessoStato(diverso, s));
+}
+
+// The calculation from the values themselves leaves the state the texts of those values
+// leave, bit for bit, and gives the same reason when it fails.
+void TestCalcolo::daiValori_data() {
+    QTest::addColumn<QList<double>>("valori"); // in the order of the texts
+    QTest::newRow("worked example") << QList<double>{2, 3, 1, 1800, 30, 0, 0, 0, 0, 0, 0, 0, 3};
+    QTest::newRow("loads and inclinations")
+        << QList<double>{2, 3, 1, 1800, 30, 500, 0.1, 0.2, 2000, 20000, 0.05, 0.02, 3};
+    QTest::newRow("phi zero") << QList<double>{2, 3, 1, 1800, 0, 0, 0, 0, 0, 0, 0, 0, 3};
+    QTest::newRow("B negative") << QList<double>{-2, 3, 1, 1800, 30, 0, 0, 0, 0, 0, 0, 0, 3};
+    QTest::newRow("effective width not positive")
+        << QList<double>{2, 3, 1, 1800, 30, 0, 1, 0, 0, 0, 0, 0, 3};
+    QTest::newRow("load steeper than friction")
+        << QList<double>{2, 3, 1, 1800, 30, 500, 0.1, 0.2, 20000, 20000, 0, 0, 3};
+}
+
+void TestCalcolo::daiValori() {
+    QFETCH(QList<double>, valori);
+    std::array<std::string, 13> scritti;
+    TestiCalcolo testi;
+    for (std::size_t i = 0; i < testi.size(); ++i) {
+        scritti[i] = testonum(valori[static_cast<qsizetype>(i)]);
+        testi[i] = scritti[i];
+    }
+    StatoCalcolo dalTesto;
+    const auto r = calcolo(testi, dalTesto, '.');
+
+    StatoCalcolo s;
+    for (auto [campo, i] : {std::pair{&s.B, 0},
+                            {&s.L, 1},
+                            {&s.D, 2},
+                            {&s.gamma, 3},
+                            {&s.phi, 4},
+                            {&s.c, 5},
+                            {&s.eB, 6},
+                            {&s.eL, 7},
+                            {&s.Qh, 8},
+                            {&s.Qv, 9},
+                            {&s.alpha, 10},
+                            {&s.Fs, 12}}) {
+        *campo = valori[i];
+    }
+    s.omega = inSingolaPrecisione(valori[11]);
+    s.calcolato = r.riuscito();
+    QCOMPARE(calcolaDaiValori(s), r.errore);
+    QVERIFY(stessoStato(s, dalTesto));
 }
 
 QTEST_APPLESS_MAIN(TestCalcolo)
