@@ -1,6 +1,7 @@
 #include "calcolo.h"
 #include "numeri.h"
 
+#include <array>
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -50,22 +51,18 @@ void BM_calcolo(benchmark::State& state) {
 }
 BENCHMARK(BM_calcolo);
 
-// The baseline: the same calculation on the same values as doubles, no text either way.
+// The baseline: the same calculation on the values of the same texts, no text either way.
 void BM_formula(benchmark::State& state) {
     StatoCalcolo dati;
-    dati.B = 2;
-    dati.L = 3;
-    dati.D = 1;
-    dati.gamma = 1800;
-    dati.phi = 30;
-    dati.c = 500;
-    dati.eB = 0.1;
-    dati.eL = 0.2;
-    dati.Qh = 2000;
-    dati.Qv = 20000;
-    dati.alpha = 0.05;
-    dati.omega = 0.02f;
-    dati.Fs = 3;
+    constexpr std::array campi{&StatoCalcolo::B,     &StatoCalcolo::L,    &StatoCalcolo::D,
+                               &StatoCalcolo::gamma, &StatoCalcolo::phi,  &StatoCalcolo::c,
+                               &StatoCalcolo::eB,    &StatoCalcolo::eL,   &StatoCalcolo::Qh,
+                               &StatoCalcolo::Qv,    &StatoCalcolo::alpha};
+    for (std::size_t i = 0; i < campi.size(); ++i) {
+        dati.*campi[i] = legginum(testiEsempio[i]);
+    }
+    dati.omega = inSingolaPrecisione(legginum(testiEsempio[11]));
+    dati.Fs = legginum(testiEsempio[12]);
     conAllocazioni(state, [&] {
         StatoCalcolo stato = dati;
         benchmark::DoNotOptimize(stato);
