@@ -12,7 +12,8 @@ namespace zolbrena {
 namespace {
 
 bool ignorato(char ch) {
-    return ch == ' ' || ch == '\t' || ch == '\n';
+    // One comparison lets every character above the blank through.
+    return static_cast<unsigned char>(ch) <= ' ' && (ch == ' ' || ch == '\t' || ch == '\n');
 }
 bool cifra(char ch) {
     return ch >= '0' && ch <= '9';
@@ -26,10 +27,12 @@ public:
 
     // The character that counts next; NUL at the end, as NUL never continues a number.
     char corrente() {
-        while (p_ != fine_ && ignorato(*p_)) {
-            ++p_;
+        for (; p_ != fine_; ++p_) {
+            if (!ignorato(*p_)) {
+                return *p_;
+            }
         }
-        return p_ != fine_ ? *p_ : '\0';
+        return '\0';
     }
     char prossimo() {
         ++p_;
@@ -41,11 +44,35 @@ private:
     const char* fine_;
 };
 
+// Past 17 digits only a rounding tie could tell them apart.
+constexpr std::size_t cifreMassime = 120;
+
+// The value of the digits D1D2...Dn times ten to the power, correctly rounded by
+// from_chars.
+double valoreDaTesto(std::string_view cifre, long esponente) {
+    std::array<char, cifreMassime + 24> testo{};
+    auto* p = std::copy(cifre.begin(), cifre.end(), testo.begin());
+    *p++ = 'e';
+    p = std::to_chars(p, testo.data() + testo.size(), esponente).ptr;
+    double valore = 0.0;
+    if (std::from_chars(testo.data(), p, valore).ec == std::errc::result_out_of_range) {
+        // The value is 0.D1D2...Dn times ten to this power: beyond the range, or below it.
+        const long ordine = esponente + static_cast<long>(cifre.size());
+        return ordine > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return valore;
+}
+
 // The significant digits of the number read, and the power of ten that scales them as
 // an integer: enough to hand from_chars a short, correctly rounded text, and while they
 // fit, the same digits as a 64-bit integer.
 class Lettura {
 public:
+    using Cifre = std::array<char, cifreMassime>;
+
+    // The digits live outside, so that the rest stays in registers.
+    explicit Lettura(Cifre& cifre) : cifre_(cifre) {}
+
     void aggiungiCifra(char ch, bool frazione) {
         if (n_ == 0 && ch == '0') {
             esponente_ -= frazione ? 1 : 0;
@@ -68,17 +95,7 @@ public:
         if (const auto esatto = valoreEsatto()) {
             return *esatto;
         }
-        std::array<char, sizeof(cifre_) + 24> testo{};
-        auto* p = std::copy(cifre_.begin(), cifre_.begin() + static_cast<long>(n_), testo.begin());
-        *p++ = 'e';
-        p = std::to_chars(p, testo.data() + testo.size(), esponente_).ptr;
-        double valore = 0.0;
-        if (std::from_chars(testo.data(), p, valore).ec == std::errc::result_out_of_range) {
-            // The value is 0.D1D2...Dn times ten to this power: beyond the range, or below it.
-            const long ordine = esponente_ + static_cast<long>(n_);
-            return ordine > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-        }
-        return valore;
+        return valoreDaTesto({cifre_.data(), n_}, esponente_);
     }
 
 private:
@@ -100,8 +117,7 @@ private:
         return esponente_ < 0 ? m / potenze[indice] : m * potenze[indice];
     }
 
-    // Past 17 digits only a rounding tie could tell them apart. Only the first n_ are read.
-    std::array<char, 120> cifre_;
+    Cifre& cifre_; // only the first n_ are set
     std::size_t n_ = 0;
     long esponente_ = 0;
     std::uint64_t mantissa_ = 0; // wraps past 19 digits, when it is no longer used
@@ -128,7 +144,8 @@ double legginum(std::string_view testo) {
     if (ch == '+' || ch == '-') {
         ch = cursore.prossimo();
     }
-    Lettura lettura;
+    Lettura::Cifre cifre;
+    Lettura lettura(cifre);
     bool cifreMantissa = false;
     auto leggiCifre = [&](bool frazione) {
         for (; cifra(ch); ch = cursore.prossimo()) {
