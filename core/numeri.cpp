@@ -284,22 +284,26 @@ std::string formatta(double valore, std::string_view pattern, char separatore) {
     const int decimali =
         punto == std::string_view::npos ? 0 : static_cast<int>(pattern.size() - punto - 1);
 
-    // Enough extra digits that a value near a rounding tie is never mistaken for one:
-    // a double's distance from a tie, when not zero, is far above 1e-25 of a unit.
-    constexpr int cifreGuardia = 25;
-    std::array<char, 400> buf{};
-    auto fine = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(valore),
-                              std::chars_format::fixed, decimali + cifreGuardia)
+    // to_chars rounds correctly but breaks a tie to even, and here a tie goes away from
+    // zero. A tie, the magnitude times 2^(decimals + 1) being an odd integer, is exact with
+    // one decimal more: written so and rounded up below.
+    const double modulo = std::fabs(valore);
+    const double scalato = std::ldexp(modulo, decimali + 1);
+    const bool pareggio = scalato == std::floor(scalato) && std::fmod(scalato, 2.0) == 1.0;
+    std::array<char, 400> buf;
+    auto fine = std::to_chars(buf.data(), buf.data() + buf.size(), modulo, std::chars_format::fixed,
+                              decimali + (pareggio ? 1 : 0))
                     .ptr;
     std::string_view esatto(buf.data(), static_cast<std::size_t>(fine - buf.data()));
-    const auto virgola = esatto.find('.');
+    const auto virgola = std::min(esatto.find('.'), esatto.size());
     // Digits kept: the integer part and the pattern's decimals, as one digit string.
     std::string cifre;
     cifre.reserve(virgola + static_cast<std::size_t>(decimali) + 1);
     cifre.push_back('0'); // room for a carry
     cifre.append(esatto.substr(0, virgola));
-    cifre.append(esatto.substr(virgola + 1, static_cast<std::size_t>(decimali)));
-    if (esatto[virgola + 1 + static_cast<std::size_t>(decimali)] >= '5') {
+    cifre.append(
+        esatto.substr(std::min(virgola + 1, esatto.size()), static_cast<std::size_t>(decimali)));
+    if (pareggio) {
         for (auto i = cifre.size(); i-- > 0;) {
             if (cifre[i] == '9') {
                 cifre[i] = '0';

@@ -130,6 +130,14 @@ void TestNumeri::formatta_data() {
                                                  << "-.13";
     QTest::newRow("tie at one decimal") << 22.25 << "########.#"
                                         << "22.3";
+    QTest::newRow("tie at three decimals") << 0.0625 << "##.###"
+                                           << ".063";
+    QTest::newRow("negative tie at three decimals") << -1.1875 << "##.###"
+                                                    << "-1.188";
+    QTest::newRow("just above a tie") << std::nextafter(0.125, 1.0) << "######.##"
+                                      << ".13";
+    QTest::newRow("just below a tie") << std::nextafter(0.125, 0.0) << "######.##"
+                                      << ".12";
     QTest::newRow("just below a decimal tie") << 2.675 << "######.##"
                                               << "2.67";
     QTest::newRow("0.15 is below the tie") << 0.15 << "########.#"
