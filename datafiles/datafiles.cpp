@@ -46,13 +46,13 @@ std::span<const Riga> righe(FileDati file) {
     return {};
 }
 
-EsitoScrittura scrivi(FileDati file, std::initializer_list<std::string> testi) {
+QByteArray righeDati(std::initializer_list<std::string> testi) {
     QByteArray contenuto;
     for (const std::string& testo : testi) {
         contenuto.append(testo.data(), static_cast<qsizetype>(testo.size()));
         contenuto.append("\r\n");
     }
-    return salvaIntero(nomeFileDati(file), contenuto);
+    return contenuto;
 }
 
 // The first `quante` lines of `contenuto`, each without its CR LF or bare LF; a last line
@@ -183,18 +183,29 @@ QString nomeFileDati(FileDati file) {
     return {};
 }
 
+QByteArray contenutoDati(const DatiFondazione& dati) {
+    return righeDati({testonum(dati.B), testonum(dati.L), testonum(dati.D)});
+}
+
+QByteArray contenutoDati(const DatiCarichi& dati) {
+    return righeDati({testonum(dati.eB), testonum(dati.eL), testonum(dati.Qh), testonum(dati.Qv),
+                      testonum(dati.alpha), testonum(dati.omega)});
+}
+
+QByteArray contenutoDati(const DatiTerreno& dati) {
+    return righeDati({testonum(dati.gamma), testonum(dati.phi), testonum(dati.c)});
+}
+
 EsitoScrittura scriviFondazione(const DatiFondazione& dati) {
-    return scrivi(FileDati::Fondazione, {testonum(dati.B), testonum(dati.L), testonum(dati.D)});
+    return salvaIntero(nomeFileDati(FileDati::Fondazione), contenutoDati(dati));
 }
 
 EsitoScrittura scriviCarichi(const DatiCarichi& dati) {
-    return scrivi(FileDati::Carichi,
-                  {testonum(dati.eB), testonum(dati.eL), testonum(dati.Qh), testonum(dati.Qv),
-                   testonum(dati.alpha), testonum(dati.omega)});
+    return salvaIntero(nomeFileDati(FileDati::Carichi), contenutoDati(dati));
 }
 
 EsitoScrittura scriviTerreno(const DatiTerreno& dati) {
-    return scrivi(FileDati::Terreno, {testonum(dati.gamma), testonum(dati.phi), testonum(dati.c)});
+    return salvaIntero(nomeFileDati(FileDati::Terreno), contenutoDati(dati));
 }
 
 std::optional<ProblemaDati> leggiContenuto(FileDati file, QByteArrayView contenuto,

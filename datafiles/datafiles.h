@@ -2,6 +2,7 @@
 
 #include "salvataggio.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -32,6 +33,11 @@ struct DatiTerreno {
     double phi = 0; // degrees
     double c = 0;
 };
+
+// The bytes each file is written with: one testonum text per line, each ended by CR LF.
+QByteArray contenutoDati(const DatiFondazione& dati);
+QByteArray contenutoDati(const DatiCarichi& dati);
+QByteArray contenutoDati(const DatiTerreno& dati);
 
 EsitoScrittura scriviFondazione(const DatiFondazione& dati);
 EsitoScrittura scriviCarichi(const DatiCarichi& dati);

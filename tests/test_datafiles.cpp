@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <sys/stat.h>
+#include <type_traits>
 
 using namespace zolbrena;
 using namespace zolbrena::prova;
@@ -51,22 +52,37 @@ double numero(const QString& testo) {
     return legginum(testo.toLatin1().toStdString());
 }
 
-// What a dialog does on "O K": each box through legginum, then the file.
-EsitoScrittura scriviTesti(FileDati file, const QStringList& testi) {
+// The record a dialog makes of its boxes on "O K", each box through legginum, handed to
+// `usa`.
+template <typename F> auto conRecord(FileDati file, const QStringList& testi, F usa) {
     std::vector<double> v;
     for (const QString& testo : testi) {
         v.push_back(numero(testo));
     }
     switch (file) {
     case FileDati::Fondazione:
-        return scriviFondazione({v.at(0), v.at(1), v.at(2)});
+        return usa(DatiFondazione{v.at(0), v.at(1), v.at(2)});
     case FileDati::Carichi:
-        return scriviCarichi(
-            {v.at(0), v.at(1), v.at(2), v.at(3), v.at(4), inSingolaPrecisione(v.at(5))});
+        return usa(
+            DatiCarichi{v.at(0), v.at(1), v.at(2), v.at(3), v.at(4), inSingolaPrecisione(v.at(5))});
     case FileDati::Terreno:
-        return scriviTerreno({v.at(0), v.at(1), v.at(2)});
+        return usa(DatiTerreno{v.at(0), v.at(1), v.at(2)});
     }
-    return {};
+    return decltype(usa(DatiFondazione{})){};
+}
+
+// What a dialog does on "O K": the record, then the file.
+EsitoScrittura scriviTesti(FileDati file, const QStringList& testi) {
+    return conRecord(file, testi, [](const auto& dati) {
+        using Dati = std::decay_t<decltype(dati)>;
+        if constexpr (std::is_same_v<Dati, DatiFondazione>) {
+            return scriviFondazione(dati);
+        } else if constexpr (std::is_same_v<Dati, DatiCarichi>) {
+            return scriviCarichi(dati);
+        } else {
+            return scriviTerreno(dati);
+        }
+    });
 }
 
 // The values in the order of the texts, Text1 to Text12.
@@ -214,6 +230,7 @@ void TestDatafiles::contenutoScritto() {
     QCOMPARE(contenuto(nomeFileDati(file)), byte);
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden),
              QStringList{nomeFileDati(file)});
+    QCOMPARE(conRecord(file, box, [](const auto& dati) { return contenutoDati(dati); }), byte);
 }
 
 // The worked example, byte for byte as in the fixtures, and shown back as typed.
