@@ -1,12 +1,13 @@
-// The report writer on arbitrary finite calculation states: either the state a
-// calculation leaves from arbitrary box texts, or arbitrary field values. The file always
-// has its 131 or 133 lines, each ended by CR LF, in 8-bit text, with every value from
-// column 45.
+// The report's bytes, in memory, from arbitrary finite calculation states: either the
+// state a calculation leaves from arbitrary box texts, or arbitrary field values. The
+// report always has its 131 or 133 lines, each ended by CR LF, in 8-bit text, with every
+// value from column 45.
 #include "calcolo.h"
 #include "numeri.h"
 #include "stamfile.h"
 
-#include <QFile>
+#include <QByteArray>
+#include <QByteArrayView>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -23,6 +24,33 @@ void controlla(bool condizione) {
     if (!condizione) {
         std::abort();
     }
+}
+
+// The checks below are not traced for coverage: they would cost more than the report
+// itself, and tell the fuzzer nothing about the writer.
+
+// The lines of a text in which every line ends with CR LF, without their line ends.
+__attribute__((no_sanitize("coverage"))) std::vector<QByteArrayView>
+righeCrLf(QByteArrayView testo) {
+    std::vector<QByteArrayView> righe;
+    righe.reserve(133);
+    while (!testo.isEmpty()) {
+        const qsizetype fine = testo.indexOf('\n');
+        controlla(fine > 0 && testo[fine - 1] == '\r');
+        righe.push_back(testo.first(fine - 1));
+        testo = testo.sliced(fine + 1);
+    }
+    return righe;
+}
+
+// Printable ASCII and the degree sign only.
+__attribute__((no_sanitize("coverage"))) bool testoA8Bit(QByteArrayView testo) {
+    bool ammesso = true;
+    for (char ch : testo) {
+        const auto byte = static_cast<unsigned char>(ch);
+        ammesso &= (byte >= 0x20 && byte < 0x7F) || byte == 0xF8;
+    }
+    return ammesso;
 }
 
 // Fields taken from the input's bytes; NaN and infinities become 0, pi and rad stay
@@ -81,20 +109,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    : statoDaiByte(data + 1, size - 1, stato))) {
         return 0;
     }
-    controlla(stamfile(stato, separatore).riuscita());
-
-    QFile file(QString::fromLatin1(nomeReport));
-    controlla(file.open(QIODevice::ReadOnly));
-    const QList<QByteArray> righe = file.readAll().split('\n');
+    const QByteArray testo = testoReport(stato, separatore);
+    const std::vector<QByteArrayView> righe = righeCrLf(testo);
     const bool conCarichi = stato.Qh != 0 && stato.Qv != 0;
-    // The split leaves an empty piece after the last line end.
-    controlla(righe.size() == (conCarichi ? 133 : 131) + 1 && righe.back().isEmpty());
-    for (qsizetype i = 0; i + 1 < righe.size(); ++i) {
-        controlla(righe[i].endsWith('\r'));
-        for (char ch : righe[i].chopped(1)) {
-            const auto byte = static_cast<unsigned char>(ch);
-            controlla((byte >= 0x20 && byte < 0x7F) || byte == 0xF8);
-        }
+    controlla(righe.size() == (conCarichi ? 133u : 131u));
+    for (QByteArrayView riga : righe) {
+        controlla(testoA8Bit(riga));
     }
     // The lines with a value, numbered as in a report with both loads.
     std::vector<int> conValore;
@@ -109,8 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!conCarichi && (n == 78 || n == 79)) {
             continue;
         }
-        const QByteArray& riga = righe[!conCarichi && n > 79 ? n - 3 : n - 1];
-        controlla(riga.size() > 45 && riga[43] == ' ' && riga[44] != ' ' &&
+        const QByteArrayView riga =
+            righe[static_cast<std::size_t>(!conCarichi && n > 79 ? n - 3 : n - 1)];
+        controlla(riga.size() >= 45 && riga[43] == ' ' && riga[44] != ' ' &&
                   riga.indexOf(separatore, 44) >= 0);
     }
     return 0;
