@@ -1,6 +1,9 @@
 #include "numeri.h"
 
 #include <QTest>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <limits>
@@ -21,6 +24,7 @@ private slots:
     void testonumInteri();
     void testonumCasiDifficili_data();
     void testonumCasiDifficili();
+    void testonumPotenzeDiDue();
     void testonumRiletturaCasuale();
     void testonumSingolaPrecisione();
     void localeItaliano();
@@ -250,6 +254,43 @@ void TestNumeri::testonumCasiDifficili() {
     QFETCH(QString, testo);
     const std::string scritto = singola ? testonum(static_cast<float>(valore)) : testonum(valore);
     QCOMPARE(QString::fromStdString(scritto), testo);
+}
+
+namespace {
+
+// For every power of two whose shortest round trip has at most `cap` digits, that round
+// trip is also the value rounded to as many digits; testonum relies on it. Gives the
+// first power that breaks it, or 0.
+template <typename T> T primaPotenzaDiversa(int cap) {
+    for (int e = std::numeric_limits<T>::min_exponent - std::numeric_limits<T>::digits;
+         e < std::numeric_limits<T>::max_exponent; ++e) {
+        const T potenza = std::ldexp(T(1), e);
+        std::array<char, 64> breve{};
+        std::array<char, 64> arrotondato{};
+        const auto fineBreve =
+            std::to_chars(breve.begin(), breve.end(), potenza, std::chars_format::scientific).ptr;
+        const auto cifre = std::count_if(breve.begin(), std::find(breve.begin(), fineBreve, 'e'),
+                                         [](char c) { return c >= '0' && c <= '9'; });
+        if (cifre > cap) {
+            continue;
+        }
+        std::to_chars(arrotondato.begin(), arrotondato.end(), potenza,
+                      std::chars_format::scientific, static_cast<int>(cifre) - 1);
+        if (breve != arrotondato) {
+            return potenza;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+void TestNumeri::testonumPotenzeDiDue() {
+    QCOMPARE(primaPotenzaDiversa<double>(15), 0.0);
+    QCOMPARE(primaPotenzaDiversa<float>(7), 0.0f);
+    // With one digit more, some do differ: the cap is what keeps them apart.
+    QVERIFY(primaPotenzaDiversa<double>(16) != 0.0);
+    QVERIFY(primaPotenzaDiversa<float>(8) != 0.0f);
 }
 
 // Values read from texts of up to 15 (7) significant digits come back exactly.
