@@ -44,42 +44,16 @@ private:
     const char* fine_;
 };
 
-// Past 17 digits only a rounding tie could tell them apart.
-constexpr std::size_t cifreMassime = 120;
-
-// The value of the digits D1D2...Dn times ten to the power, correctly rounded by
-// from_chars.
-double valoreDaTesto(std::string_view cifre, long esponente) {
-    std::array<char, cifreMassime + 24> testo{};
-    auto* p = std::copy(cifre.begin(), cifre.end(), testo.begin());
-    *p++ = 'e';
-    p = std::to_chars(p, testo.data() + testo.size(), esponente).ptr;
-    double valore = 0.0;
-    if (std::from_chars(testo.data(), p, valore).ec == std::errc::result_out_of_range) {
-        // The value is 0.D1D2...Dn times ten to this power: beyond the range, or below it.
-        const long ordine = esponente + static_cast<long>(cifre.size());
-        return ordine > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    return valore;
-}
-
 // The significant digits of the number read, and the power of ten that scales them as
-// an integer: enough to hand from_chars a short, correctly rounded text, and while they
-// fit, the same digits as a 64-bit integer.
+// an integer: enough to hand from_chars a short, correctly rounded text.
 class Lettura {
 public:
-    using Cifre = std::array<char, cifreMassime>;
-
-    // The digits live outside, so that the rest stays in registers.
-    explicit Lettura(Cifre& cifre) : cifre_(cifre) {}
-
     void aggiungiCifra(char ch, bool frazione) {
         if (n_ == 0 && ch == '0') {
             esponente_ -= frazione ? 1 : 0;
             return;
         }
         if (n_ < cifre_.size()) {
-            mantissa_ = mantissa_ * 10 + static_cast<std::uint64_t>(ch - '0');
             cifre_[n_++] = ch;
             esponente_ -= frazione ? 1 : 0;
         } else if (!frazione) {
@@ -92,22 +66,50 @@ public:
         if (n_ == 0) {
             return 0.0;
         }
-        if (const auto esatto = valoreEsatto()) {
-            return *esatto;
+        std::array<char, sizeof(cifre_) + 24> testo{};
+        auto* p = std::copy(cifre_.begin(), cifre_.begin() + static_cast<long>(n_), testo.begin());
+        *p++ = 'e';
+        p = std::to_chars(p, testo.data() + testo.size(), esponente_).ptr;
+        double valore = 0.0;
+        if (std::from_chars(testo.data(), p, valore).ec == std::errc::result_out_of_range) {
+            // The value is 0.D1D2...Dn times ten to this power: beyond the range, or below it.
+            const long ordine = esponente_ + static_cast<long>(n_);
+            return ordine > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         }
-        return valoreDaTesto({cifre_.data(), n_}, esponente_);
+        return valore;
     }
 
 private:
-    // A mantissa and a power of ten that are both exact doubles give the correctly
-    // rounded value with one multiplication or division (Clinger's fast path).
-    std::optional<double> valoreEsatto() const {
+    std::array<char, 120> cifre_{}; // past 17 digits only a rounding tie could tell them apart
+    std::size_t n_ = 0;
+    long esponente_ = 0;
+};
+
+// The same digits as a 64-bit integer and its power of ten, for the numbers where both
+// are exact doubles: one multiplication or division then rounds correctly (Clinger's
+// fast path), with no text to build.
+class LetturaBreve {
+public:
+    void aggiungiCifra(char ch, bool frazione) {
+        mantissa_ = mantissa_ * 10 + static_cast<std::uint64_t>(ch - '0');
+        // Zeros before the first significant digit leave the mantissa 0 and do not count;
+        // it cannot wrap round to 0 before it is past its 19 digits.
+        n_ += mantissa_ != 0 ? 1 : 0;
+        esponente_ -= frazione ? 1 : 0;
+    }
+    void aggiungiEsponente(long esponente) { esponente_ += esponente; }
+
+    // Nothing when the digits or the power of ten are too many to be exact.
+    std::optional<double> valore() const {
         static constexpr std::array<double, 23> potenze{
             1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
         constexpr std::size_t cifreIntere = 19; // as many as a 64-bit integer holds
         constexpr std::uint64_t mantissaEsatta = std::uint64_t{1} << 53;
         constexpr long potenzaMassima = potenze.size() - 1;
+        if (n_ == 0) {
+            return 0.0;
+        }
         if (n_ > cifreIntere || mantissa_ > mantissaEsatta || esponente_ > potenzaMassima ||
             esponente_ < -potenzaMassima) {
             return std::nullopt;
@@ -117,11 +119,52 @@ private:
         return esponente_ < 0 ? m / potenze[indice] : m * potenze[indice];
     }
 
-    Cifre& cifre_; // only the first n_ are set
+private:
     std::size_t n_ = 0;
     long esponente_ = 0;
     std::uint64_t mantissa_ = 0; // wraps past 19 digits, when it is no longer used
 };
+
+struct Numero {
+    bool negativo = false;
+    bool cifre = false; // any digit before the exponent
+};
+
+// The leading number of the text, its digits and exponent handed to `lettura`.
+template <typename L> Numero leggiNumero(std::string_view testo, L& lettura) {
+    Numero numero;
+    Cursore cursore(testo);
+    char ch = cursore.corrente();
+    numero.negativo = ch == '-';
+    if (ch == '+' || ch == '-') {
+        ch = cursore.prossimo();
+    }
+    auto leggiCifre = [&](bool frazione) {
+        for (; cifra(ch); ch = cursore.prossimo()) {
+            lettura.aggiungiCifra(ch, frazione);
+            numero.cifre = true;
+        }
+    };
+    leggiCifre(false);
+    if (ch == '.') {
+        ch = cursore.prossimo();
+        leggiCifre(true);
+    }
+    if (numero.cifre && (ch == 'e' || ch == 'E')) {
+        ch = cursore.prossimo();
+        const bool esponenteNegativo = ch == '-';
+        if (ch == '+' || ch == '-') {
+            ch = cursore.prossimo();
+        }
+        long esponente = 0;
+        for (; cifra(ch); ch = cursore.prossimo()) {
+            // Saturate far beyond any double's range, so the long never overflows.
+            esponente = std::min(esponente * 10 + (ch - '0'), 1000000L);
+        }
+        lettura.aggiungiEsponente(esponenteNegativo ? -esponente : esponente);
+    }
+    return numero;
+}
 
 } // namespace
 
@@ -138,44 +181,19 @@ float inSingolaPrecisione(double valore) {
 }
 
 double legginum(std::string_view testo) {
-    Cursore cursore(testo);
-    char ch = cursore.corrente();
-    const bool negativo = ch == '-';
-    if (ch == '+' || ch == '-') {
-        ch = cursore.prossimo();
-    }
-    Lettura::Cifre cifre;
-    Lettura lettura(cifre);
-    bool cifreMantissa = false;
-    auto leggiCifre = [&](bool frazione) {
-        for (; cifra(ch); ch = cursore.prossimo()) {
-            lettura.aggiungiCifra(ch, frazione);
-            cifreMantissa = true;
-        }
-    };
-    leggiCifre(false);
-    if (ch == '.') {
-        ch = cursore.prossimo();
-        leggiCifre(true);
-    }
-    if (!cifreMantissa) {
+    LetturaBreve breve;
+    const Numero numero = leggiNumero(testo, breve);
+    if (!numero.cifre) {
         return 0.0;
     }
-    if (ch == 'e' || ch == 'E') {
-        ch = cursore.prossimo();
-        const bool esponenteNegativo = ch == '-';
-        if (ch == '+' || ch == '-') {
-            ch = cursore.prossimo();
-        }
-        long esponente = 0;
-        for (; cifra(ch); ch = cursore.prossimo()) {
-            // Saturate far beyond any double's range, so the long never overflows.
-            esponente = std::min(esponente * 10 + (ch - '0'), 1000000L);
-        }
-        lettura.aggiungiEsponente(esponenteNegativo ? -esponente : esponente);
+    std::optional<double> valore = breve.valore();
+    if (!valore) {
+        // Too many digits, or a power of ten past 22: read again, keeping the digits.
+        Lettura lettura;
+        leggiNumero(testo, lettura);
+        valore = lettura.valore();
     }
-    const double valore = lettura.valore();
-    return negativo ? -valore : valore;
+    return numero.negativo ? -*valore : *valore;
 }
 
 namespace {
