@@ -92,9 +92,9 @@ class LetturaBreve {
 public:
     void aggiungiCifra(char ch, bool frazione) {
         mantissa_ = mantissa_ * 10 + static_cast<std::uint64_t>(ch - '0');
-        // Zeros before the first significant digit leave the mantissa 0 and do not count;
-        // it cannot wrap round to 0 before it is past its 19 digits.
-        n_ += mantissa_ != 0 ? 1 : 0;
+        // Zeros before the first significant digit leave the mantissa 0 and do not count.
+        // Past 19 digits the mantissa wraps, to 0 too (2^65 does): n_ alone counts on then.
+        n_ += (n_ | mantissa_) != 0 ? 1 : 0;
         esponente_ -= frazione ? 1 : 0;
     }
     void aggiungiEsponente(long esponente) { esponente_ += esponente; }

@@ -66,6 +66,10 @@ void TestNumeri::legginum_data() {
         << QByteArray("9007199254740993") << 9007199254740992.0;
     QTest::newRow("19 digits") << QByteArray("1234567890123456789") << 1234567890123456789.0;
     QTest::newRow("20 digits") << QByteArray("12345678901234567890") << 12345678901234567890.0;
+    QTest::newRow("two to the 65, whose digits wrap a 64-bit integer round to 0")
+        << QByteArray("36893488147419103232") << 36893488147419103232.0;
+    QTest::newRow("the same with a fraction")
+        << QByteArray("-36893488147419103232.00") << -36893488147419103232.0;
     QTest::newRow("ten to the 22, exact") << QByteArray("1e22") << 1e22;
     QTest::newRow("ten to the 23, not exact") << QByteArray("1e23") << 1e23;
     QTest::newRow("digits over ten to the 22") << QByteArray("3.1e-21") << 3.1e-21;
