@@ -28,6 +28,9 @@ constexpr std::string_view erroreInclinazioneIndefinita =
     "Il fattore di inclinazione del carico non è definito per questi carichi.";
 constexpr std::string_view erroreNonFinito =
     "Il calcolo non dà un risultato finito: controllare i dati inseriti.";
+constexpr std::string_view erroreCaricoNegativo =
+    "Il carico limite calcolato è negativo: con questi dati il metodo non dà un risultato "
+    "valido.";
 
 bool tuttiFiniti(const StatoCalcolo& s) {
     for (double v : {s.B,      s.eB,     s.L,  s.eL,     s.D,      s.gamma,  s.phi,    s.c,
@@ -188,7 +191,12 @@ std::string_view calcolaDaiValori(StatoCalcolo& s) {
         s.c * s.Nc * s.Sc * s.Dc * s.Ic * s.Bc * s.Gc;
     s.Qamm = inSingolaPrecisione(s.Qlim / 3);
 
-    return tuttiFiniti(s) ? std::string_view{} : erroreNonFinito;
+    if (!tuttiFiniti(s)) {
+        return erroreNonFinito;
+    }
+    // A friction angle near zero drives the shape factor Sq, a ground steeper than about
+    // 63 degrees the factor Gq, below zero: no bearing capacity is negative.
+    return s.Qlim < 0 ? erroreCaricoNegativo : std::string_view{};
 }
 
 FattoriPortanza fattoriPortanza(double phi) {

@@ -35,7 +35,8 @@ FattoriPortanza fattoriPortanza(double phi);
 // Inputs are refused in this order, the first refusal being the one told: a negative B,
 // L, D, gamma, phi, c, eB, eL, Qh or Qv (the first in the window's order); a zero width or
 // an eB of half of it or more; the same for L and eL; then what the method cannot compute
-// (zero friction, a load too inclined, a result that is not finite).
+// (zero friction, a load too inclined, a result that is not finite, a negative limit
+// load).
 RisultatoCalcolo calcolo(const TestiCalcolo& testi, StatoCalcolo& stato, char separatore);
 
 // The same calculation from the values already in `stato`, as the texts give them (phi

@@ -442,6 +442,15 @@ void TestCalcolo::fuoriDominio_data() {
     QTest::newRow("a zero phi after the dimensions")
         << caricatoCon({{casella::phi, "0"}})
         << QStringLiteral("L'angolo di attrito deve essere diverso da zero.");
+    // Until refused, a negative limit load shown as the result: a friction angle near zero
+    // takes Sq below zero (-2.7e6 here), a ground steeper than 63 degrees takes Gq there.
+    const QString caricoNegativo =
+        QStringLiteral("Il carico limite calcolato è negativo: con questi dati il metodo non dà "
+                       "un risultato valido.");
+    QTest::newRow("phi near zero with depth")
+        << caricatoCon({{casella::phi, "0.001"}, {casella::Qh, "0"}}) << caricoNegativo;
+    QTest::newRow("ground steeper than the method takes")
+        << caricatoCon({{casella::omega, "1.2"}}) << caricoNegativo;
 }
 
 void TestCalcolo::fuoriDominio() {

@@ -60,6 +60,9 @@ constexpr CasoRifiutato rifiuti[] = {
     {"Carico troppo inclinato per l'angolo di attrito: il rapporto Qh/Qv supera tan φ.", 1, 8,
      "20000"},
     {"Risultato non finito: con φ = 90° i fattori crescono oltre ogni limite.", 1, 4, "90"},
+    {"Carico limite negativo: con un angolo di attrito prossimo a zero (qui 0.001°) il fattore "
+     "di forma Sq diventa negativo, come Gq con un piano di campagna inclinato oltre circa 63°.",
+     0, 4, "0.001"},
 };
 
 std::string fisso(double valore, int decimali) {
