@@ -8,7 +8,9 @@
 #include <QProcess>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#ifndef Q_OS_WIN
 #include <unistd.h>
+#endif
 
 namespace zolbrena::prova {
 
@@ -44,7 +46,17 @@ private:
 // filled up. Leave the folder before the tmpfs goes, or it cannot be unmounted.
 class Tmpfs {
 public:
-    static bool possibile() { return geteuid() == 0; }
+    // Why no tmpfs can be mounted here, or an empty text when one can.
+    static QString impossibile() {
+#ifdef Q_OS_WIN
+        return QStringLiteral("a read-only or full folder is a Linux tmpfs, which Windows lacks");
+#else
+        return geteuid() == 0 ? QString() : QStringLiteral("mounting a tmpfs needs root");
+#endif
+    }
+    static bool possibile() {
+        return impossibile().isEmpty();
+    }
 
     Tmpfs(const QString& cartella, const QString& dimensione)
         : cartella_(cartella),
@@ -59,9 +71,15 @@ public:
     Tmpfs(const Tmpfs&) = delete;
     Tmpfs& operator=(const Tmpfs&) = delete;
 
-    bool montato() const { return montato_; }
-    bool rendiSolaLettura() { return rimonta("remount,ro"); }
-    bool rendiScrivibile() { return rimonta("remount,rw"); }
+    bool montato() const {
+        return montato_;
+    }
+    bool rendiSolaLettura() {
+        return rimonta("remount,ro");
+    }
+    bool rendiScrivibile() {
+        return rimonta("remount,rw");
+    }
 
     // Fills the tmpfs with one file: true when no byte is left. Bounded, should the
     // mount have failed.
@@ -77,14 +95,20 @@ public:
         file.close();
         return QStorageInfo(cartella_).bytesAvailable() == 0;
     }
-    bool svuota() const { return QFile::remove(riempimento()); }
-    static QString nomeRiempimento() { return QStringLiteral("riempimento"); }
+    bool svuota() const {
+        return QFile::remove(riempimento());
+    }
+    static QString nomeRiempimento() {
+        return QStringLiteral("riempimento");
+    }
 
 private:
     bool rimonta(const char* opzioni) {
         return montato_ && QProcess::execute("mount", {"-o", opzioni, cartella_}) == 0;
     }
-    QString riempimento() const { return QDir(cartella_).filePath(nomeRiempimento()); }
+    QString riempimento() const {
+        return QDir(cartella_).filePath(nomeRiempimento());
+    }
 
     QString cartella_;
     bool montato_;

@@ -9,8 +9,13 @@
 #include <QTest>
 #include <optional>
 #include <random>
-#include <sys/stat.h>
 #include <type_traits>
+#ifdef Q_OS_WIN
+#define WIN32_LEAN_AND_MEAN // without the RPC headers' global `byte`
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 using namespace zolbrena;
 using namespace zolbrena::prova;
@@ -43,9 +48,24 @@ QByteArray fixture(const QString& nome) {
     return file.readAll();
 }
 
-ino_t numeroInode(const QString& nome) {
+// The file system's number for the file itself, which a replaced file does not keep; 0
+// when it cannot be read. Windows's stat always gives 0: its file index stands in.
+quint64 numeroInode(const QString& nome) {
+#ifdef Q_OS_WIN
+    const HANDLE file = CreateFileW(reinterpret_cast<const wchar_t*>(nome.utf16()), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return 0;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool letto = GetFileInformationByHandle(file, &info);
+    CloseHandle(file);
+    return letto ? (quint64{info.nFileIndexHigh} << 32) | info.nFileIndexLow : 0;
+#else
     struct stat s {};
     return ::stat(QFile::encodeName(nome).constData(), &s) == 0 ? s.st_ino : 0;
+#endif
 }
 
 double numero(const QString& testo) {
@@ -185,8 +205,8 @@ void TestDatafiles::cleanup() {
 // Mounts a small tmpfs inside the temporary folder and makes it the working directory;
 // gives why it could not, or an empty text.
 QString TestDatafiles::montaTmpfs() {
-    if (!Tmpfs::possibile()) {
-        return QStringLiteral("mounting a tmpfs for a read-only or full folder needs root");
+    if (const QString motivo = Tmpfs::impossibile(); !motivo.isEmpty()) {
+        return motivo;
     }
     tmpfs_.emplace(cartella_->percorso("montato"), QStringLiteral("64k"));
     if (!tmpfs_->montato() || !QDir::setCurrent(cartella_->percorso("montato"))) {
@@ -451,10 +471,11 @@ void TestDatafiles::confermaDiNuovo() {
         QVERIFY(scriviTesti(f, lunghi).riuscita());
     }
     QMap<QString, QByteArray> prima;
-    QMap<QString, ino_t> inode; // a file replaced, even by the same bytes, gets a new one
+    QMap<QString, quint64> inode; // a file replaced, even by the same bytes, gets a new one
     for (const QString nome : {"fondaz.dat", "carichi.dat", "terreno.dat"}) {
         prima[nome] = contenuto(nome);
         inode[nome] = numeroInode(nome);
+        QVERIFY(inode[nome] != 0);
     }
     QVERIFY(scriviTesti(file, QStringList(6, "1")).riuscita());
     for (const QString& nome : prima.keys()) {

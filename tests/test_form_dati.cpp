@@ -298,8 +298,8 @@ void TestFormDati::confermaDiNuovoSovrascriveSoloIlProprioFile() {
 }
 
 void TestFormDati::scritturaFallita() {
-    if (!Tmpfs::possibile()) {
-        QSKIP("a read-only working directory needs a tmpfs, which only root can mount");
+    if (const QString motivo = Tmpfs::impossibile(); !motivo.isEmpty()) {
+        QSKIP(qPrintable(motivo));
     }
     const QString sola = cartella_->percorso("sola-lettura");
     Tmpfs tmpfs(sola, "64k");

@@ -352,19 +352,26 @@ void TestGuastiDati::righeOltreIlRecord() {
     QVERIFY(scriviFile(QString::fromLatin1(dialogo->file),
                        dialogo->fileEsempio + QByteArray("\r\n").repeated(oltre / 2)));
 
-    QVERIFY(azzeraPicco());
+    // Windows cannot reset a process's peak memory.
+    const bool piccoMisurabile = QSysInfo::kernelType() == QLatin1String("linux");
+    if (piccoMisurabile) {
+        QVERIFY(azzeraPicco());
+    }
     const qint64 prima = memoriaResidente().first;
     Form23* f = programma_->elaborazione();
     const qint64 picco = memoriaResidente().second;
     QVERIFY(f);
-    QVERIFY(prima > 0 && picco >= prima);
-    QVERIFY2((picco - prima) * 1024 < oltre,
-             qPrintable(QStringLiteral("%1 KiB more at the peak").arg(picco - prima)));
     QCOMPARE(registro_->messaggi(), QStringList());
     QCOMPARE(testiDi(f, dialogo->caselle), dialogo->esempio);
     QVERIFY(premi(f, "Command1"));
     QCOMPARE(testo(f, "Text14"), caricoLimiteEsempio);
     QCOMPARE(testo(f, "Text15"), pressioneEsempio);
+    if (!piccoMisurabile) {
+        QSKIP("Windows cannot reset a process's peak memory: the opening's own peak is unknown");
+    }
+    QVERIFY(prima > 0 && picco >= prima);
+    QVERIFY2((picco - prima) * 1024 < oltre,
+             qPrintable(QStringLiteral("%1 KiB more at the peak").arg(picco - prima)));
 }
 
 ZOLBRENA_TEST_MAIN(TestGuastiDati)

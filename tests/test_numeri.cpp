@@ -356,7 +356,8 @@ void TestNumeri::testonumSingolaPrecisione() {
 
 // Qt calls setlocale(LC_ALL, "") at start-up; an Italian desktop must not change parsing.
 void TestNumeri::localeItaliano() {
-    if (!std::setlocale(LC_ALL, "it_IT.UTF-8")) {
+    // Windows names its locales by language and country.
+    if (!std::setlocale(LC_ALL, "it_IT.UTF-8") && !std::setlocale(LC_ALL, "Italian_Italy.1252")) {
         QSKIP("the it_IT.UTF-8 locale is not installed (scripts/install-deps generates it)");
     }
     QCOMPARE(*std::localeconv()->decimal_point, ',');

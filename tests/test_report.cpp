@@ -145,8 +145,8 @@ void TestReport::dueScrittureUnReport() {
 }
 
 void TestReport::cartellaDiSolaLettura() {
-    if (!Tmpfs::possibile()) {
-        QSKIP("needs root to mount a read-only tmpfs");
+    if (const QString motivo = Tmpfs::impossibile(); !motivo.isEmpty()) {
+        QSKIP(qPrintable(motivo));
     }
     Tmpfs tmpfs(cartella->percorso("ro"), "64k");
     QVERIFY(tmpfs.montato());
@@ -163,8 +163,8 @@ void TestReport::cartellaDiSolaLettura() {
 }
 
 void TestReport::discoPieno() {
-    if (!Tmpfs::possibile()) {
-        QSKIP("needs root to mount a tiny tmpfs");
+    if (const QString motivo = Tmpfs::impossibile(); !motivo.isEmpty()) {
+        QSKIP(qPrintable(motivo));
     }
     // One page: room for a short earlier report, not for a whole new one.
     Tmpfs tmpfs(cartella->percorso("pieno"), "4k");

@@ -156,8 +156,8 @@ void TestStampaf::soloDopoUnCalcolo() {
 }
 
 void TestStampaf::reportNonScritto() {
-    if (!Tmpfs::possibile()) {
-        QSKIP("needs root to mount a read-only tmpfs");
+    if (const QString motivo = Tmpfs::impossibile(); !motivo.isEmpty()) {
+        QSKIP(qPrintable(motivo));
     }
     Tmpfs tmpfs(cartella->percorso("ro"), "64k");
     QVERIFY(tmpfs.montato());
