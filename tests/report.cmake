@@ -3,6 +3,12 @@ zolbrena_test(test_report SOURCES test_report.cpp LIBS zolbrena_report)
 zolbrena_test(test_report_italiano SOURCES test_report_italiano.cpp LIBS zolbrena_report)
 zolbrena_test(test_stampaf SOURCES test_stampaf.cpp LIBS zolbrena_report)
 
+if(WIN32)
+    zolbrena_solo_linux(test_stampa "the private CUPS print scheduler runs on Linux only")
+    zolbrena_solo_linux(test_stampa_form23 "the private CUPS print scheduler runs on Linux only")
+    return()
+endif()
+
 # A private CUPS scheduler, shared by the printing tests and benchmarks.
 add_library(zolbrena_cups_prova STATIC cups/schedulatore.cpp)
 target_include_directories(zolbrena_cups_prova PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/cups)

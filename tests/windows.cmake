@@ -1,0 +1,47 @@
+# The Windows build's tests run under Wine (the toolchain's emulator), on the offscreen
+# platform, each run in fresh Wine prefixes of its own. Wine takes the regional settings
+# from the locale of a prefix's first process, so the Italian test has its own prefix.
+set(ZOLBRENA_WINE ${CMAKE_BINARY_DIR}/wine)
+get_filename_component(ZOLBRENA_QT_BIN ${Qt6_DIR}/../../../bin ABSOLUTE)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+                OUTPUT_VARIABLE ZOLBRENA_LIBSTDCXX OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(ZOLBRENA_GCC_BIN ${ZOLBRENA_LIBSTDCXX} DIRECTORY)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
+                OUTPUT_VARIABLE ZOLBRENA_WINPTHREAD OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(ZOLBRENA_MINGW_BIN ${ZOLBRENA_WINPTHREAD} DIRECTORY)
+
+function(zolbrena_prefisso_wine nome locale)
+    add_test(NAME wine_${nome}
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/prefisso-wine.sh
+                     crea ${ZOLBRENA_WINE}/${nome} ${locale})
+    add_test(NAME wine_${nome}_fine
+             COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/prefisso-wine.sh
+                     togli ${ZOLBRENA_WINE}/${nome})
+    set_tests_properties(wine_${nome} PROPERTIES FIXTURES_SETUP wine_${nome})
+    set_tests_properties(wine_${nome}_fine PROPERTIES FIXTURES_CLEANUP wine_${nome})
+endfunction()
+zolbrena_prefisso_wine(c C.UTF-8)
+zolbrena_prefisso_wine(it it_IT.UTF-8)
+
+get_property(prove DIRECTORY PROPERTY TESTS)
+foreach(prova IN LISTS prove)
+    if(prova MATCHES "^wine_")
+        continue()
+    endif()
+    set(prefisso c)
+    set(locale C.UTF-8)
+    if(prova STREQUAL test_report_italiano)
+        set(prefisso it)
+        set(locale it_IT.UTF-8)
+    endif()
+    set_property(TEST ${prova} APPEND PROPERTY ENVIRONMENT
+        "WINEPREFIX=${ZOLBRENA_WINE}/${prefisso}" "LC_ALL=${locale}"
+        "WINEDLLOVERRIDES=mscoree,mshtml="
+        "WINEDEBUG=-all"
+        "WINEPATH=Z:${ZOLBRENA_QT_BIN}\\;Z:${ZOLBRENA_GCC_BIN}\\;Z:${ZOLBRENA_MINGW_BIN}"
+        # Wine hands the program QT_* variables only under this prefix.
+        "WINEQT_QPA_PLATFORM=offscreen"
+        "WINEQT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation2"
+        "WINEQT_FORCE_STDERR_LOGGING=1")
+    set_property(TEST ${prova} APPEND PROPERTY FIXTURES_REQUIRED wine_${prefisso})
+endforeach()
