@@ -45,3 +45,10 @@ foreach(prova IN LISTS prove)
         "WINEQT_FORCE_STDERR_LOGGING=1")
     set_property(TEST ${prova} APPEND PROPERTY FIXTURES_REQUIRED wine_${prefisso})
 endforeach()
+
+# The installer end to end, under Xvfb; it needs the `pacchetti` target built.
+add_test(NAME windows-packaging
+         COMMAND xvfb-run -a -s "-screen 0 1280x1024x24"
+                 bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/test_pacchetto.sh
+                 ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${CMAKE_SOURCE_DIR})
+set_tests_properties(windows-packaging PROPERTIES LABELS packaging)
