@@ -85,6 +85,34 @@ QString rifiuto(const QString& stampante) {
     return motivo;
 }
 
+// Qt's Windows print engine only logs a failed EndPage or EndDoc, where the spooler says
+// it did not take the document: while the painting ends, its warnings are listened to.
+class AscoltoFineDocumento {
+public:
+    AscoltoFineDocumento() {
+        rifiuto_ = false;
+        precedente_ = qInstallMessageHandler(&ascolta);
+    }
+    ~AscoltoFineDocumento() { qInstallMessageHandler(precedente_); }
+    AscoltoFineDocumento(const AscoltoFineDocumento&) = delete;
+    AscoltoFineDocumento& operator=(const AscoltoFineDocumento&) = delete;
+
+    bool rifiutato() const { return rifiuto_; }
+
+private:
+    static void ascolta(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
+        if (testo.startsWith(QLatin1String("QWin32PrintEngine::end: End"))) {
+            rifiuto_ = true;
+        }
+        if (precedente_) {
+            precedente_(tipo, contesto, testo);
+        }
+    }
+
+    static inline QtMessageHandler precedente_ = nullptr;
+    static inline bool rifiuto_ = false;
+};
+
 } // namespace
 
 // The spooler is a local service that answers at once.
@@ -107,8 +135,17 @@ bool Consegna::pronta() const {
 }
 
 QString Consegna::consegna(QPainter& pittore) {
-    if (!pittore.end()) {
-        return QStringLiteral("il documento non è stato completato");
+    bool consegnato = false;
+    {
+        const AscoltoFineDocumento ascolto;
+        if (!pittore.end()) {
+            return QStringLiteral("il documento non è stato completato");
+        }
+        consegnato = !ascolto.rifiutato();
+    }
+    if (!consegnato) {
+        return QStringLiteral("il servizio di stampa ha rifiutato il lavoro (%1)")
+            .arg(QStringLiteral("documento non accettato dallo spooler"));
     }
     if (const QString motivo = rifiuto(dati_->stampante->printerName()); !motivo.isEmpty()) {
         return QStringLiteral("il servizio di stampa ha rifiutato il lavoro (%1)").arg(motivo);
