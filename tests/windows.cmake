@@ -23,6 +23,13 @@ endfunction()
 zolbrena_prefisso_wine(c C.UTF-8)
 zolbrena_prefisso_wine(it it_IT.UTF-8)
 
+# Printing through Wine's spooler to a private CUPS scheduler.
+add_executable(stampa_esempio windows/stampa_esempio.cpp)
+target_link_libraries(stampa_esempio PRIVATE zolbrena_ui)
+add_test(NAME test_stampa_wine
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/test_stampa_wine.sh
+                 $<TARGET_FILE:stampa_esempio>)
+
 get_property(prove DIRECTORY PROPERTY TESTS)
 foreach(prova IN LISTS prove)
     if(prova MATCHES "^wine_")

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Printing on Windows end to end under Wine: a private CUPS scheduler, which Wine's
+# spooler lists as the default Windows printer, receives the worked example's report from
+# the program's printer; a queue that refuses jobs gives a refusal and no job; a machine
+# without printers says so. The user's own printers and CUPS settings are never reached.
+# Usage: test_stampa_wine.sh STAMPA_ESEMPIO_EXE
+set -euo pipefail
+stampa=$1
+lavoro=$(mktemp -d)
+cups=$lavoro/cups
+export HOME=$lavoro/casa CUPS_SERVER=$cups/cups.sock CUPS_SERVERROOT=$cups/etc
+unset PRINTER LPDEST
+mkdir -p "$HOME" "$cups"/{etc,spool,cache,state,log,tmp}
+trap 'wineserver -k 2>/dev/null || true; [[ -n ${cupsd:-} ]] && kill "$cupsd"; rm -rf "$lavoro"' EXIT
+
+errore() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Job documents are kept (PreserveJobFiles) so what arrived can be read.
+cat >"$cups/etc/cupsd.conf" <<FINE
+Listen $CUPS_SERVER
+LogLevel warn
+Browsing No
+WebInterface No
+DefaultAuthType None
+PreserveJobFiles Yes
+MaxJobs 0
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+FINE
+cat >"$cups/etc/cups-files.conf" <<FINE
+ServerRoot $cups/etc
+RequestRoot $cups/spool
+CacheDir $cups/cache
+StateDir $cups/state
+TempDir $cups/tmp
+AccessLog $cups/log/access_log
+ErrorLog $cups/log/error_log
+PageLog $cups/log/page_log
+FileDevice Yes
+FINE
+/usr/sbin/cupsd -f -c "$cups/etc/cupsd.conf" -s "$cups/etc/cups-files.conf" &
+cupsd=$!
+for ((i = 0; i < 50; i++)); do
+    lpstat -r 2>/dev/null | grep -q 'is running' && break
+    sleep 0.2
+done
+lpadmin -p zolbrena -E -v file:///dev/null && lpadmin -d zolbrena
+
+# A fresh Wine prefix, whose spooler lists the scheduler's printers.
+prefisso() {
+    export WINEPREFIX=$lavoro/$1
+    wineserver -k 2>/dev/null || true
+    wineboot -i </dev/null >/dev/null 2>&1
+}
+lavori() { find "$cups/spool" -name 'd*' | wc -l; }
+esegui() { (cd "$lavoro" && wine "$stampa" 2>/dev/null | tr -d '\r'); }
+
+prefisso con-stampante
+echo "== a queue that takes the job"
+risposta=$(esegui)
+[[ $risposta == "stampato: " ]] || errore "printing said: $risposta"
+[[ $(lavori) == 1 ]] || errore "the scheduler holds $(lavori) jobs, not 1"
+documento=$(find "$cups/spool" -name 'd*')
+grep -aq '^%%Title: zolbren.lst' "$documento" || errore "the job is not the report"
+pagine=$(grep -ac '^%%Page: ' "$documento")
+((pagine >= 2)) || errore "the report came as $pagine pages"
+
+echo "== a queue that refuses jobs"
+cupsreject zolbrena
+risposta=$(esegui)
+[[ $risposta == "non stampato: il servizio di stampa ha rifiutato il lavoro ("*")" ]] ||
+    errore "a refused job said: $risposta"
+[[ $(lavori) == 1 ]] || errore "a refused job reached the scheduler"
+cupsaccept zolbrena
+
+echo "== no printer"
+kill "$cupsd"
+wait "$cupsd" || true
+cupsd=
+prefisso senza-stampante
+risposta=$(esegui)
+[[ $risposta == "non stampato: nessuna stampante predefinita" ]] ||
+    errore "without printers printing said: $risposta"
+echo "printing under Wine: all checks passed"
