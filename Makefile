@@ -1,5 +1,5 @@
 # The two set-up commands of README.md.
-.PHONY: run test build bench
+.PHONY: run test build bench windows
 
 JOBS ?= $(shell nproc)
 
@@ -16,3 +16,7 @@ test: build
 
 bench: build
 	scripts/bench
+
+# Zolbrena for Windows, cross-built into build-windows/ (README, "Windows").
+windows:
+	scripts/windows
