@@ -3,7 +3,9 @@
 // asks), and the result boxes read, selected and copied. Keys go to the window that has
 // the keyboard, as the platform sends them.
 #include "form1.h"
+#ifndef Q_OS_WIN
 #include "schedulatore.h"
+#endif
 #include "stamfile.h"
 #include "test_ui_comune.h"
 
@@ -527,6 +529,9 @@ void TestAccesso::copiaDalMenuContestuale() {
 
 // The typical road: from the menu bar to the report on disk and printed, by keys alone.
 void TestAccesso::percorsoTipicoDaTastiera() {
+#ifdef Q_OS_WIN
+    QSKIP("it prints through the private CUPS scheduler, which runs on Linux only");
+#else
     QTemporaryDir cartellaCups;
     QVERIFY(cartellaCups.isValid());
     SchedulatoreCups cups(cartellaCups.path());
@@ -607,6 +612,7 @@ void TestAccesso::percorsoTipicoDaTastiera() {
     eseguiEliminazioni();
     QVERIFY(!form1_->form23());
     QCOMPARE(topo.eventi(), 0);
+#endif
 }
 
 ZOLBRENA_TEST_MAIN(TestAccesso)

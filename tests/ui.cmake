@@ -10,12 +10,18 @@ zolbrena_test(test_ui_finestre SOURCES test_ui_finestre.cpp test_ui_comune.h LIB
 zolbrena_test(test_frasi SOURCES test_frasi.cpp test_ui_comune.h LIBS zolbrena_ui)
 # Keyboard, focus and screen-reader names, in process; the road by keyboard prints through
 # a scheduler of the test's own.
-zolbrena_test(test_accesso SOURCES test_accesso.cpp test_ui_comune.h
-    LIBS zolbrena_ui zolbrena_cups_prova)
+zolbrena_test(test_accesso SOURCES test_accesso.cpp test_ui_comune.h LIBS zolbrena_ui)
+if(NOT WIN32)
+    target_link_libraries(test_accesso PRIVATE zolbrena_cups_prova)
+endif()
 # Once through the real accessibility bus (AT-SPI) under Xvfb, as a screen reader reads.
-add_test(NAME test_atspi COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/test_atspi.sh
-                                 $<TARGET_FILE:zolbrena> ${CMAKE_CURRENT_SOURCE_DIR}/data/ui/caricato)
-set_tests_properties(test_atspi PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" SKIP_RETURN_CODE 77)
+if(WIN32)
+    zolbrena_solo_linux(test_atspi "the AT-SPI accessibility bus is Linux's")
+else()
+    add_test(NAME test_atspi COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/test_atspi.sh
+                                     $<TARGET_FILE:zolbrena> ${CMAKE_CURRENT_SOURCE_DIR}/data/ui/caricato)
+    set_tests_properties(test_atspi PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" SKIP_RETURN_CODE 77)
+endif()
 # Large text: the windows against their tables again at 150 % and 200 %, on a 1920 x 1080
 # screen: every control inside its window, every text uncut.
 foreach(scala IN ITEMS 1.5 2)

@@ -50,6 +50,15 @@ foreach(prova IN LISTS prove)
         "WINEQT_QPA_PLATFORM=offscreen"
         "WINEQT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation2"
         "WINEQT_FORCE_STDERR_LOGGING=1")
+    # The test's own Qt settings (platform, scale) win over the defaults above. A host path
+    # in them stays without a drive (Qt splits platform options at colons): the test starts
+    # in its build folder, on the host's drive.
+    get_test_property(${prova} ENVIRONMENT ambiente)
+    foreach(voce IN LISTS ambiente)
+        if(voce MATCHES "^QT_")
+            set_property(TEST ${prova} APPEND PROPERTY ENVIRONMENT "WINE${voce}")
+        endif()
+    endforeach()
     set_property(TEST ${prova} APPEND PROPERTY FIXTURES_REQUIRED wine_${prefisso})
 endforeach()
 
