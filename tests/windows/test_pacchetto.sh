@@ -123,6 +123,8 @@ for ((i = 0; i < 50; i++)); do vivo && sleep 0.2; done
 ! vivo || { ps -eo pid,stat,args | grep -i '[z]olbrena' >&2; errore "\"Fine\" did not end the program"; }
 
 echo "== silent uninstall"
+# Everything of the session gone first, so that no file of the program is still held.
+wineserver -w
 wine "$programmi/disinstalla.exe" /S
 wineserver -w
 [[ ! -e $programmi ]] || errore "left in Program Files: $(ls -A "$programmi")"
