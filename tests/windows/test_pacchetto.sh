@@ -2,7 +2,8 @@
 # The Windows installer end to end under Wine, on the X display in DISPLAY (xvfb-run):
 # silent install into a fresh prefix, the exe's version information and icon, the program
 # started from its Start-menu entry, the worked example typed into its windows, the report
-# compared with the golden file, then a silent uninstall that leaves nothing behind.
+# compared with the golden file, then a silent uninstall that leaves nothing behind; last,
+# the portable folder from the zip, working in the folder it is started in.
 # Usage: test_pacchetto.sh BUILD_DIR VERSION SOURCE_DIR
 set -euo pipefail
 
@@ -131,4 +132,17 @@ wineserver -w
 [[ ! -e $menu ]] || errore "the Start-menu entry is left"
 wine reg query "$chiave" >/dev/null 2>&1 && errore "the uninstall entry is left"
 [[ -f $documenti/zolbren.lst ]] || errore "uninstalling removed the user's report"
+echo "== the portable folder, started in a folder of its own"
+(cd "$lavoro" && cmake -E tar xf "$build/zolbrena-$versione-win64.zip")
+portatile=$lavoro/zolbrena-$versione-win64
+for file in zolbrena.exe Qt6Core.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
+    [[ -f $portatile/$file ]] || errore "the zip lacks $file"
+done
+mkdir -p "$lavoro/lavoro-portatile"
+(cd "$lavoro/lavoro-portatile" && wine "$portatile/zolbrena.exe" &)
+form1=$(finestra Zolbrena) || errore "the portable program's main window did not appear"
+voce 0 0 && scrivi 2 3 1
+cmp -s "$lavoro/lavoro-portatile/fondaz.dat" "$sorgenti/tests/data/ui/esempio/fondaz.dat" ||
+    errore "the portable program did not write fondaz.dat in the folder it was started in"
+voce 2 0
 echo "windows packaging: all checks passed"
