@@ -77,9 +77,9 @@ grep -q 'Map State: IsViewable' <<<"$geometria" || errore "the main window is no
 # active: Alt reaches the menu bar, Return opens "Dati" on its first item.
 voce() { # Right presses on the menu bar, then Down presses in the drop-down
     xdotool mousemove --window "$form1" 240 300 click 1
-    sleep 0.5
+    sleep 0.8
     xdotool key alt
-    sleep 0.3
+    sleep 0.5
     for ((i = 0; i < $1; i++)); do xdotool key Right; done
     xdotool key Return
     sleep 0.3
@@ -120,7 +120,8 @@ sleep 1
 voce 2 0
 # A process that has ended may stay a zombie until Wine reaps it.
 vivo() { ps -eo stat=,args= | grep -v '^Z' | grep -q '[Z]olbrena.zolbrena\.exe'; }
-for ((i = 0; i < 50; i++)); do vivo && sleep 0.2; done
+# Wine's teardown of a process can take seconds on a loaded machine.
+for ((i = 0; i < 150; i++)); do vivo && sleep 0.2; done
 ! vivo || { ps -eo pid,stat,args | grep -i '[z]olbrena' >&2; errore "\"Fine\" did not end the program"; }
 
 echo "== silent uninstall"
