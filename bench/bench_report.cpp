@@ -1,9 +1,9 @@
 #include "bench_cartella.h"
 #include "calcolo.h"
+#include "frasi.h"
 #include "schedulatore.h"
 #include "stamfile.h"
 #include "stampaf.h"
-#include "frasi.h"
 #include "stampante.h"
 
 #include <QApplication>

@@ -33,7 +33,7 @@ enum class EsitoStampa {
 struct RisultatoStampa {
     EsitoStampa esito;
     EsitoScrittura scrittura = {}; // the report's write, when it failed
-    QString motivo = {};           // the system's words (report not read back) or the printer's errore()
+    QString motivo = {}; // the system's words (report not read back) or the printer's errore()
 };
 
 // Writes the report of a completed calculation, reads it back and prints it line by line
