@@ -38,6 +38,7 @@ public:
         ++p_;
         return corrente();
     }
+    const char* posizione() const { return p_; }
 
 private:
     const char* p_;
@@ -127,7 +128,8 @@ private:
 
 struct Numero {
     bool negativo = false;
-    bool cifre = false; // any digit before the exponent
+    bool cifre = false;         // any digit before the exponent
+    const char* fine = nullptr; // just past the number's last character
 };
 
 // The leading number of the text, its digits and exponent handed to `lettura`.
@@ -150,6 +152,7 @@ template <typename L> Numero leggiNumero(std::string_view testo, L& lettura) {
         ch = cursore.prossimo();
         leggiCifre(true);
     }
+    numero.fine = cursore.posizione();
     if (numero.cifre && (ch == 'e' || ch == 'E')) {
         ch = cursore.prossimo();
         const bool esponenteNegativo = ch == '-';
@@ -160,11 +163,18 @@ template <typename L> Numero leggiNumero(std::string_view testo, L& lettura) {
         for (; cifra(ch); ch = cursore.prossimo()) {
             // Saturate far beyond any double's range, so the long never overflows.
             esponente = std::min(esponente * 10 + (ch - '0'), 1000000L);
+            numero.fine = cursore.posizione() + 1; // an exponent without digits is not read
         }
         lettura.aggiungiEsponente(esponenteNegativo ? -esponente : esponente);
     }
     return numero;
 }
+
+// Reads the grammar only, for where the number ends.
+struct SenzaValore {
+    void aggiungiCifra(char, bool) {}
+    void aggiungiEsponente(long) {}
+};
 
 } // namespace
 
@@ -194,6 +204,22 @@ double legginum(std::string_view testo) {
         valore = lettura.valore();
     }
     return numero.negativo ? -*valore : *valore;
+}
+
+FormaNumero formaNumero(std::string_view testo) {
+    const auto soloIgnorati = [](std::string_view resto) {
+        return std::all_of(resto.begin(), resto.end(), ignorato);
+    };
+    if (soloIgnorati(testo)) {
+        return FormaNumero::vuota;
+    }
+    SenzaValore grammatica;
+    const Numero numero = leggiNumero(testo, grammatica);
+    if (!numero.cifre) {
+        return FormaNumero::nessuno;
+    }
+    const auto letti = static_cast<std::size_t>(numero.fine - testo.data());
+    return soloIgnorati(testo.substr(letti)) ? FormaNumero::numero : FormaNumero::parziale;
 }
 
 namespace {

@@ -12,6 +12,17 @@ namespace zolbrena {
 // the number. Never fails: no number gives 0, a number beyond the double range +/-inf.
 double legginum(std::string_view testo);
 
+// How legginum reads a text: whether it takes the whole text as its number, so a window can
+// tell the user when a value was not stored as typed.
+enum class FormaNumero {
+    vuota,    // blanks, tabs and line feeds only: 0 by design
+    numero,   // one number and nothing else
+    parziale, // a number, then characters legginum does not read
+    nessuno,  // no number at the start: legginum gives 0
+};
+
+FormaNumero formaNumero(std::string_view testo);
+
 // Rounds to single precision as IEEE 754 does, infinities included, without the
 // undefined behaviour of converting an out-of-range double.
 float inSingolaPrecisione(double valore);

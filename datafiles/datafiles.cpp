@@ -1,6 +1,5 @@
 #include "datafiles.h"
 
-#include "controllo.h"
 #include "numeri.h"
 
 #include <QFile>

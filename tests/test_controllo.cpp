@@ -1,4 +1,3 @@
-#include "controllo.h"
 #include "numeri.h"
 
 #include <QRandomGenerator>

@@ -1,6 +1,5 @@
 #include "dialogodati.h"
 
-#include "controllo.h"
 #include "frasi.h"
 #include "messaggio.h"
 #include "numeri.h"
