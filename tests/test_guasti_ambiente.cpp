@@ -1,47 +1,22 @@
+#include "intermediario.h"
 #include "prova_utente.h"
 #include "stamfile.h"
 #include "test_guasti_comune.h"
 #include "test_stampa_comune.h"
 
 #include <QStorageInfo>
+#include <QThread>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
-#include <cups/cups.h>
-#include <dlfcn.h>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <sched.h>
 #include <sys/mount.h>
+#include <utility>
 
 using namespace zolbrena;
 using namespace zolbrena::prova;
-
-namespace {
-
-// Run when Qt hands a finished print document to CUPS, before and after CUPS answers.
-std::function<void()> allaConsegna;
-std::function<void()> dopoLaConsegna;
-
-} // namespace
-
-// The printer sends every document through cupsPrintFile. This executable exports its own
-// definition, which is found before libcups's, so a test can stop the scheduler at that
-// very moment of a print.
-extern "C" int cupsPrintFile(const char* name, const char* filename, const char* title,
-                             int num_options, cups_option_t* options) {
-    // libcups itself, as loaded by the plugin: its symbol, not this one.
-    static const auto originale = reinterpret_cast<decltype(&cupsPrintFile)>(
-        dlsym(dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD), "cupsPrintFile"));
-    if (allaConsegna) {
-        allaConsegna();
-    }
-    const int lavoro = originale(name, filename, title, num_options, options);
-    if (dopoLaConsegna) {
-        dopoLaConsegna();
-    }
-    return lavoro;
-}
 
 namespace {
 
@@ -116,9 +91,14 @@ private:
     bool montaCartella();
     bool guasta(Disco disco);
     bool ripara(Disco disco);
+    // Starts the scheduler, if it is not running, behind the go-between.
+    bool avviaCups();
 
     QTemporaryDir cartellaCups_;
     std::unique_ptr<SchedulatoreCups> cups_;
+    // Between the program and the scheduler, so that a test can end the scheduler at one
+    // request of a press.
+    std::unique_ptr<Intermediario> intermediario_;
     std::optional<CartellaDiLavoro> cartella_;
     std::optional<Tmpfs> tmpfs_;
     std::optional<RegistroMessaggi> registro_;
@@ -135,7 +115,17 @@ void TestGuastiAmbiente::initTestCase() {
     }
     QVERIFY(cartellaCups_.isValid());
     cups_ = std::make_unique<SchedulatoreCups>(cartellaCups_.path());
-    QVERIFY2(cups_->avvia(), qPrintable(cups_->errore()));
+    intermediario_ = std::make_unique<Intermediario>(cartellaCups_.filePath("intermediario.sock"),
+                                                     cartellaCups_.filePath("cups.sock"));
+    QVERIFY(intermediario_->avviato());
+    QVERIFY2(avviaCups(), qPrintable(cups_->errore()));
+}
+
+bool TestGuastiAmbiente::avviaCups() {
+    const bool avviato = cups_->avvia();
+    qputenv("CUPS_SERVER", intermediario_->presa().toLocal8Bit());
+    intermediario_->ascolta(true);
+    return avviato;
 }
 
 void TestGuastiAmbiente::init() {
@@ -153,14 +143,14 @@ void TestGuastiAmbiente::cleanup() {
     tmpfs_.reset();
     cartella_.reset();
     // The next test finds the scheduler running and accepting jobs, whatever this one did.
-    allaConsegna = nullptr;
-    dopoLaConsegna = nullptr;
-    QVERIFY2(cups_->avvia(), qPrintable(cups_->errore()));
+    intermediario_->azzera();
+    QVERIFY2(avviaCups(), qPrintable(cups_->errore()));
     QVERIFY2(cups_->comando(QStringLiteral("cupsaccept"), {SchedulatoreCups::coda}),
              qPrintable(cups_->errore()));
 }
 
 void TestGuastiAmbiente::cleanupTestCase() {
+    intermediario_.reset();
     cups_.reset();
 }
 
@@ -386,12 +376,16 @@ void TestGuastiAmbiente::guastoSpiegato() {
 void TestGuastiAmbiente::stampanteGuasta_data() {
     QTest::addColumn<Stampa>("guasto");
     QTest::addColumn<QString>("motivo"); // after "Stampa non riuscita: "; empty: printed
-    const QString rifiutato = QStringLiteral("il servizio di stampa ha rifiutato il lavoro");
+    // The cause in Italian, the scheduler's own words after it in brackets.
     QTest::newRow("scheduler stopped before the print")
-        << Stampa::fermo << QStringLiteral("nessuna stampante predefinita");
-    QTest::newRow("queue refuses jobs") << Stampa::rifiuta << rifiutato;
+        << Stampa::fermo
+        << QStringLiteral("il servizio di stampa non è attivo (nessuna risposta da ");
+    QTest::newRow("queue refuses jobs")
+        << Stampa::rifiuta << QStringLiteral("la coda \"zolbrena\" non accetta lavori (");
     QTest::newRow("scheduler stops as the document is handed over")
-        << Stampa::fermoAllaConsegna << rifiutato;
+        << Stampa::fermoAllaConsegna
+        << QStringLiteral("il servizio di stampa ha interrotto la consegna senza accettare il "
+                          "lavoro (");
     QTest::newRow("scheduler stops right after it took the job")
         << Stampa::fermoDopoLaConsegna << QString();
 }
@@ -404,28 +398,51 @@ void TestGuastiAmbiente::stampanteGuasta() {
     QVERIFY(f);
     QVERIFY(premi(f, "Command1"));
     const qsizetype prima = cups_->lavori().size();
-    const auto ferma = [this] { cups_->ferma(); };
+    // Ends the scheduler from the go-between's thread, and waits until it is gone, so that it
+    // reads nothing more.
+    const auto termina = [pid = cups_->pid()] {
+        kill(static_cast<pid_t>(pid), SIGTERM);
+        for (int i = 0; i < 500; ++i) {
+            QFile stato(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!stato.open(QIODevice::ReadOnly) || stato.readAll().contains(") Z ")) {
+                return;
+            }
+            QThread::msleep(10);
+        }
+    };
+    bool consegnato = false; // the job's request went by
     switch (guasto) {
     case Stampa::fermo:
         cups_->ferma();
+        intermediario_->ascolta(false); // its socket gone with it
         break;
     case Stampa::rifiuta:
         QVERIFY2(cups_->comando(QStringLiteral("cupsreject"), {SchedulatoreCups::coda}),
                  qPrintable(cups_->errore()));
         break;
     case Stampa::fermoAllaConsegna:
-        allaConsegna = ferma;
+        intermediario_->alla(
+            [](int, const Richiesta& r) {
+                return r.operazione == 0x0002; /* Print-Job */
+            },
+            termina);
         break;
     case Stampa::fermoDopoLaConsegna:
-        dopoLaConsegna = ferma;
+        intermediario_->alla(
+            [&consegnato](int, const Richiesta& r) {
+                return std::exchange(consegnato, consegnato || r.operazione == 0x0002);
+            },
+            termina);
         break;
     }
 
     QVERIFY(premi(f, "Command3"));
-    allaConsegna = nullptr;
-    dopoLaConsegna = nullptr;
+    if (guasto == Stampa::fermoAllaConsegna || guasto == Stampa::fermoDopoLaConsegna) {
+        QVERIFY2(intermediario_->eseguita(), "the chosen request never came");
+        cups_->ferma();
+    }
     QCOMPARE(cups_->attivo(), guasto == Stampa::rifiuta);
-    QVERIFY2(cups_->avvia(), qPrintable(cups_->errore()));
+    QVERIFY2(avviaCups(), qPrintable(cups_->errore()));
     QVERIFY2(cups_->comando(QStringLiteral("cupsaccept"), {SchedulatoreCups::coda}),
              qPrintable(cups_->errore()));
 
