@@ -13,6 +13,7 @@
 #include <optional>
 #include <sched.h>
 #include <sys/mount.h>
+#include <unistd.h>
 #include <utility>
 
 using namespace zolbrena;
@@ -31,6 +32,7 @@ const QString solaLettura = QStringLiteral("la cartella di lavoro è in sola let
 const QString discoPieno = QStringLiteral("il disco è pieno");
 const QString senzaPermesso =
     QStringLiteral("mancano i permessi per scrivere nella cartella di lavoro");
+const QString fileProtetto = QStringLiteral("il file esistente è in sola lettura");
 const QString cartellaOmonima =
     QStringLiteral("nella cartella di lavoro c'è una cartella con lo stesso nome");
 const QString cartellaEliminata = QStringLiteral("la cartella di lavoro non esiste più");
@@ -54,7 +56,13 @@ const QString senzaReport =
 
 // Faults that need no tmpfs: the working folder or its files may not be written by this
 // user, a folder has the file's name, the working folder was deleted.
-enum class Guasto { permessi, precedenteIlleggibile, cartella, cartellaCancellata };
+enum class Guasto {
+    permessi,
+    precedenteIlleggibile,
+    fileSolaLettura,
+    cartella,
+    cartellaCancellata
+};
 
 const QString reportInviato = QStringLiteral("Report \"zolbren.lst\" inviato alla stampante.");
 const QString reportSalvato = QStringLiteral("Il report è salvato in \"zolbren.lst\".");
@@ -85,6 +93,8 @@ private slots:
     void guastoSpiegato();
     void stampanteGuasta_data();
     void stampanteGuasta();
+    void proprietarioConservato_data();
+    void proprietarioConservato();
 
 private:
     // A tmpfs as the working directory: 256 KiB, room for the data files and two reports.
@@ -283,6 +293,8 @@ void TestGuastiAmbiente::guastoSpiegato_data() {
     QTest::newRow("no permission, earlier files unreadable")
         << Guasto::precedenteIlleggibile << senzaPermesso << datiNonVerificati
         << reportNonVerificato;
+    QTest::newRow("read-only files in a folder that may be written")
+        << Guasto::fileSolaLettura << fileProtetto << datiInvariati << reportInvariato;
     QTest::newRow("a folder with the file's name")
         << Guasto::cartella << cartellaOmonima << senzaDati << senzaReport;
     QTest::newRow("working folder deleted")
@@ -321,6 +333,14 @@ void TestGuastiAmbiente::guastoSpiegato() {
         QVERIFY(QFile::setPermissions(".", QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
                                                QFile::ExeOther));
         break;
+    case Guasto::fileSolaLettura:
+        QVERIFY(QFile::setPermissions(".", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                               QFile::ReadOther | QFile::WriteOther |
+                                               QFile::ExeOther));
+        for (const QString& nome : nomi) {
+            QVERIFY(QFile::setPermissions(nome, QFile::ReadOwner | QFile::ReadOther));
+        }
+        break;
     case Guasto::cartella:
         for (const QString& nome : nomi) {
             QVERIFY(QFile::remove(nome) && QDir().mkdir(nome));
@@ -353,6 +373,7 @@ void TestGuastiAmbiente::guastoSpiegato() {
     switch (guasto) {
     case Guasto::permessi:
     case Guasto::precedenteIlleggibile:
+    case Guasto::fileSolaLettura:
         QCOMPARE(istantanea(), prima);
         QCOMPARE(contenuto(QString::fromLatin1(geometria.file)), geometria.fileEsempio);
         QCOMPARE(contenuto(QString::fromLatin1(nomeReport)), reportDoro(true));
@@ -474,6 +495,55 @@ void TestGuastiAmbiente::stampanteGuasta() {
     int pagine = 0;
     const QString differenza = confrontaStampa(lavori.last(), reportDoro(false), pagine);
     QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
+}
+
+void TestGuastiAmbiente::proprietarioConservato_data() {
+    QTest::addColumn<bool>("comune"); // "O K" pressed by an ordinary user, not root
+    QTest::addColumn<uint>("proprietario");
+    QTest::addColumn<uint>("gruppo");
+    // Root may give the file back to its owner and group.
+    QTest::newRow("root") << false << 65534u << 100u;
+    // An ordinary user outside the file's group cannot give it that group: the data are
+    // saved all the same, in the user's own group.
+    QTest::newRow("ordinary user outside the file's group") << true << 65534u << 65534u;
+}
+
+// "O K" replaces "fondaz.dat" with a new file that keeps the old one's permission bits,
+// owner and group where the system allows; a hard link keeps the old content.
+void TestGuastiAmbiente::proprietarioConservato() {
+    QFETCH(bool, comune);
+    QFETCH(uint, proprietario);
+    QFETCH(uint, gruppo);
+    const QString lavoro = cartella_->percorso("lavoro");
+    QVERIFY(QDir().mkdir(lavoro) && QDir::setCurrent(lavoro));
+    QVERIFY(QFile::setPermissions(cartella_->percorso("."),
+                                  QFile::permissions(cartella_->percorso(".")) | QFile::ReadOther |
+                                      QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(".", QFile::permissions(".") | QFile::WriteOther |
+                                           QFile::ReadOther | QFile::ExeOther));
+    const QByteArray nome = QByteArray(geometria.file);
+    QVERIFY(programma_->conferma(geometria, geometria.esempio));
+    constexpr auto modo = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                          QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QVERIFY(QFile::setPermissions(QString::fromLatin1(nome), modo));
+    QVERIFY2(chown(nome.constData(), 65534, 100) == 0, std::strerror(errno));
+    QVERIFY2(link(nome.constData(), "collegamento.dat") == 0, std::strerror(errno));
+    {
+        std::optional<UtenteComune> utente;
+        if (comune) {
+            utente.emplace();
+            QVERIFY(utente->valido());
+        }
+        QVERIFY(programma_->conferma(geometria, {"5", "6", "7"}));
+    }
+    QCOMPARE(registro_->messaggi(), QStringList());
+    QCOMPARE(contenuto(QString::fromLatin1(nome)), QByteArray("5\r\n6\r\n7\r\n"));
+    const QFileInfo salvato(QString::fromLatin1(nome));
+    QCOMPARE(salvato.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), modo);
+    QCOMPARE(salvato.ownerId(), proprietario);
+    QCOMPARE(salvato.groupId(), gruppo);
+    // Replacing the file whole leaves a hard link with the earlier data.
+    QCOMPARE(contenuto(QStringLiteral("collegamento.dat")), geometria.fileEsempio);
 }
 
 ZOLBRENA_TEST_MAIN(TestGuastiAmbiente)

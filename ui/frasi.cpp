@@ -58,6 +58,8 @@ QString motivoScrittura(const EsitoScrittura& esito) {
         return QStringLiteral("il disco è pieno");
     case CausaScrittura::permessoNegato:
         return QStringLiteral("mancano i permessi per scrivere nella cartella di lavoro");
+    case CausaScrittura::fileSolaLettura:
+        return QStringLiteral("il file esistente è in sola lettura");
     case CausaScrittura::altra:
     case CausaScrittura::nessuna:
         break;
