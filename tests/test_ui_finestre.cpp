@@ -1,5 +1,6 @@
 // The window toolkit on its own: twips, the screen, fonts, building from a table, and
 // Load, Show, Hide, Unload, End.
+#include "accessibilita.h"
 #include "finestre.h"
 #include "test_ui_comune.h"
 

@@ -39,7 +39,4 @@ private:
     QTimer avviso_;
 };
 
-// The window's table, whose texts messages quote.
-const DisegnoFinestra& disegnoForm23();
-
 } // namespace zolbrena
