@@ -17,12 +17,9 @@ constexpr Controllo controlli[] = {
     pulsante("Command2", 2880, 3240, 1455, 375, "Annulla"),
 };
 
-EsitoScrittura scrivi(std::span<const double> v) {
-    return scriviFondazione({v[0], v[1], v[2]});
-}
-
 constexpr DisegnoDialogo disegno{
-    {"Form2", testo::titoloForm2, 2775, 2700, 5010, 4230, {0, 128, 128}, controlli}, scrivi};
+    {"Form2", testo::titoloForm2, 2775, 2700, 5010, 4230, {0, 128, 128}, controlli},
+    FileDati::Fondazione};
 
 } // namespace
 

@@ -67,12 +67,6 @@ constexpr Controllo controlli[] = {
 constexpr DisegnoFinestra disegno{"Form23", testo::titoloForm23, 2040,     1785, 6165,
                                   6945,     {0, 128, 0},         controlli};
 
-// The data file each of Text1 to Text12 is read from.
-constexpr std::array<FileDati, 12> fileDelTesto{
-    FileDati::Fondazione, FileDati::Fondazione, FileDati::Fondazione, FileDati::Terreno,
-    FileDati::Terreno,    FileDati::Terreno,    FileDati::Carichi,    FileDati::Carichi,
-    FileDati::Carichi,    FileDati::Carichi,    FileDati::Carichi,    FileDati::Carichi};
-
 void riempiStato(StatoCalcolo& stato, const LetturaDati& lettura) {
     if (lettura.letto(FileDati::Fondazione)) {
         stato.B = lettura.fondazione.B;
@@ -135,9 +129,11 @@ void Form23::carica() {
     stato_ = StatoCalcolo{};
     const LetturaDati lettura = leggiDati();
     riempiStato(stato_, lettura);
-    for (std::size_t i = 0; i < fileDelTesto.size(); ++i) {
-        if (lettura.letto(fileDelTesto[i])) {
-            casella(static_cast<int>(i) + 1)->setText(lettura.testi[i]);
+    for (const FileDati file : tuttiIFileDati) {
+        if (lettura.letto(file)) {
+            for (const RigaDati& riga : righeDati(file)) {
+                casella(riga.casella)->setText(lettura.testi[std::size_t(riga.casella - 1)]);
+            }
         }
     }
     casella(13)->setText(QStringLiteral("3"));

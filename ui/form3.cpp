@@ -1,6 +1,5 @@
 #include "form3.h"
 
-#include "numeri.h"
 #include "testi.h"
 
 namespace zolbrena {
@@ -24,12 +23,9 @@ constexpr Controllo controlli[] = {
     pulsante("Command2", 3480, 4440, 1575, 375, "Annulla"),
 };
 
-EsitoScrittura scrivi(std::span<const double> v) {
-    return scriviCarichi({v[0], v[1], v[2], v[3], v[4], inSingolaPrecisione(v[5])});
-}
-
 constexpr DisegnoDialogo disegno{
-    {"Form3", testo::titoloForm3, 2160, 2400, 6270, 5400, {0, 128, 128}, controlli}, scrivi, 5};
+    {"Form3", testo::titoloForm3, 2160, 2400, 6270, 5400, {0, 128, 128}, controlli},
+    FileDati::Carichi};
 
 } // namespace
 

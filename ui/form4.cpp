@@ -17,12 +17,9 @@ constexpr Controllo controlli[] = {
     pulsante("Command2", 2520, 3240, 1215, 375, "A n n u l l a"),
 };
 
-EsitoScrittura scrivi(std::span<const double> v) {
-    return scriviTerreno({v[0], v[1], v[2]});
-}
-
 constexpr DisegnoDialogo disegno{
-    {"Form4", testo::titoloForm4, 2715, 2985, 4485, 4380, {0, 128, 128}, controlli}, scrivi};
+    {"Form4", testo::titoloForm4, 2715, 2985, 4485, 4380, {0, 128, 128}, controlli},
+    FileDati::Terreno};
 
 } // namespace
 

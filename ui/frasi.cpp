@@ -179,8 +179,6 @@ QString fraseProblema(const ProblemaDati& problema) {
 
 namespace {
 
-constexpr FileDati tuttiIFile[] = {FileDati::Fondazione, FileDati::Carichi, FileDati::Terreno};
-
 // "a", "a e b", "a, b e c"
 QString elenco(const QStringList& voci) {
     return voci.size() < 2 ? voci.join(QString())
@@ -191,7 +189,7 @@ QString elenco(const QStringList& voci) {
 // The quoted names of the files that were, or were not, read.
 QString fileLetti(const LetturaDati& lettura, bool letti) {
     QStringList nomi;
-    for (const FileDati file : tuttiIFile) {
+    for (const FileDati file : tuttiIFileDati) {
         if (lettura.letto(file) == letti) {
             nomi.append(virgolette(nomeFileDati(file)));
         }
@@ -202,7 +200,7 @@ QString fileLetti(const LetturaDati& lettura, bool letti) {
 // Files that exist but were not read, because reading stopped at an earlier one.
 QStringList nonLetti(const LetturaDati& lettura) {
     QStringList frasi;
-    for (const FileDati file : tuttiIFile) {
+    for (const FileDati file : tuttiIFileDati) {
         const bool problema = std::any_of(lettura.problemi.begin(), lettura.problemi.end(),
                                           [file](const ProblemaDati& p) { return p.file == file; });
         if (!lettura.letto(file) && !problema) {
