@@ -106,13 +106,7 @@ Form23::Form23(QWidget* proprietario) : QWidget(proprietario, Qt::Window) {
     connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &Form23::esci);
     connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
-            [this] {
-                StampanteQt stampante;
-                const RisultatoStampa esito = STAMPAF(stato_, stampante, separatoreUtente());
-                messaggio(this, fraseStampa(esito),
-                          esito.esito == EsitoStampa::stampato ? Gravita::Informazione
-                                                               : Gravita::Avviso);
-            });
+            &Form23::stampa);
     carica();
 }
 
@@ -176,6 +170,13 @@ void Form23::calcola() {
     }
     casella(14)->setText(QString::fromStdString(risultato.caricoLimite));
     casella(15)->setText(QString::fromStdString(risultato.pressioneAmmissibile));
+}
+
+void Form23::stampa() {
+    StampanteQt stampante;
+    const RisultatoStampa esito = STAMPAF(stato_, stampante, separatoreUtente());
+    messaggio(this, fraseStampa(esito),
+              esito.esito == EsitoStampa::stampato ? Gravita::Informazione : Gravita::Avviso);
 }
 
 void Form23::esci() {

@@ -19,7 +19,7 @@ class Form23 : public QWidget {
 public:
     explicit Form23(QWidget* proprietario = nullptr);
 
-    // The state "S T A M P A" reports from.
+    // What the window loaded and last calculated, which "S T A M P A" prints.
     const StatoCalcolo& stato() const { return stato_; }
 
 protected:
@@ -31,6 +31,7 @@ private:
     void carica();                        // Load
     void avvisa();                        // what the load could not read
     void calcola();                       // "C A L C O L O"
+    void stampa();                        // "S T A M P A"
     void esci();                          // "E  X  I  T"
 
     StatoCalcolo stato_;
