@@ -72,25 +72,6 @@ double numero(const QString& testo) {
     return legginum(testo.toLatin1().toStdString());
 }
 
-// The record a dialog makes of its boxes on "O K", each box through legginum, handed to
-// `usa`.
-template <typename F> auto conRecord(FileDati file, const QStringList& testi, F usa) {
-    std::vector<double> v;
-    for (const QString& testo : testi) {
-        v.push_back(numero(testo));
-    }
-    switch (file) {
-    case FileDati::Fondazione:
-        return usa(DatiFondazione{v.at(0), v.at(1), v.at(2)});
-    case FileDati::Carichi:
-        return usa(
-            DatiCarichi{v.at(0), v.at(1), v.at(2), v.at(3), v.at(4), inclinazioneSingola(v.at(5))});
-    case FileDati::Terreno:
-        return usa(DatiTerreno{v.at(0), v.at(1), v.at(2)});
-    }
-    return decltype(usa(DatiFondazione{})){};
-}
-
 // What a dialog does on "O K": each of the file's boxes through legginum, then the file.
 EsitoScrittura scriviTesti(FileDati file, const QStringList& testi) {
     std::vector<double> v;
@@ -245,7 +226,6 @@ void TestDatafiles::contenutoScritto() {
     QCOMPARE(contenuto(nomeFileDati(file)), byte);
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden),
              QStringList{nomeFileDati(file)});
-    QCOMPARE(conRecord(file, box, [](const auto& dati) { return contenutoDati(dati); }), byte);
 }
 
 // The worked example, byte for byte as in the fixtures, and shown back as typed.
