@@ -99,7 +99,7 @@ std::optional<ProblemaDati> leggiRecord(FileDati file, QByteArrayView contenuto,
     for (std::size_t i = 0; i < formato.size(); ++i) {
         const QByteArrayView riga = linee[i];
         const ModoRiga modo = formato[i].modo;
-        // legginum stops at a comma, so a number line needs no cut of its own there.
+        // A number line counts up to its first comma: legginum stops there by itself.
         const std::string_view numero = vista(riga);
         const auto guasto = [&](GuastoLettura g) {
             ProblemaDati problema{file, g};
