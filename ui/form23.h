@@ -1,6 +1,5 @@
 #pragma once
 
-#include "finestre.h"
 #include "stato.h"
 
 #include <QTimer>
