@@ -88,6 +88,12 @@ EsitoScrittura salvaIntero(const QString& nome, const QByteArray& contenuto) {
     QSaveFile salvataggio(nome);
     EsitoScrittura esito;
     esito.file = nome;
+    // What is not a regular file is left alone: a pipe or a device is nobody's saved data.
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        esito.fase = FaseScrittura::creazione;
+        esito.causa = CausaScrittura::fileSpeciale;
+        return esito;
+    }
     if (!salvataggio.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         esito.fase = FaseScrittura::creazione;
     } else {

@@ -153,7 +153,16 @@ void TestFormDati::testiNonNumerici_data() {
         << QStringList{
                voce("Lato minore B= [mt]", "«1e400» è un numero troppo grande per il calcolo")};
     QTest::newRow("whole numbers and blank boxes: nothing to tell")
-        << &geometria << QStringList{" 1 000 ", "-.5", ""} << QStringList{};
+        << &geometria << QStringList{" 1000 ", "-.5", ""} << QStringList{};
+    // Blanks and tabs inside a text join what stands on either side.
+    const QString nbsp(QChar::Nbsp);
+    QTest::newRow("blanks between digits")
+        << &geometria << QStringList{"2 5", "7  5", " 1 000 "}
+        << QStringList{
+               voce("Lato minore B= [mt]", "«2" + nbsp + "5» è stato salvato come 25"),
+               voce("Lato Maggiore L= [mt]", "«7" + nbsp + nbsp + "5» è stato salvato come 75"),
+               voce("Affondamento D= [mt]",
+                    "«" + nbsp + "1" + nbsp + "000" + nbsp + "» è stato salvato come 1000")};
     QTest::newRow("a blank box among whole numbers")
         << &terreno << QStringList{"1800", " ", "2E3"} << QStringList{};
     QTest::newRow("a unit, an exponent without digits")
@@ -275,11 +284,11 @@ void TestFormDati::annullaScaricaSenzaScrivere() {
     eseguiEliminazioni();
     QVERIFY(!attivo(*dialogo));
 
-    // Loaded afresh: the design-time texts, although the file holds the confirmed values.
+    // Loaded afresh: the values the file holds, not what was typed and cancelled.
     QWidget* nuovo = apri(*dialogo);
     QVERIFY(nuovo);
     for (int i = 0; i < dialogo->caselle.size(); ++i) {
-        QCOMPARE(testo(nuovo, dialogo->caselle[i]), dialogo->iniziali[i]);
+        QCOMPARE(testo(nuovo, dialogo->caselle[i]), QStringLiteral("7"));
     }
     QCOMPARE(contenuto(dialogo->file), confermato);
 }

@@ -21,6 +21,12 @@ using namespace zolbrena::prova;
 
 namespace {
 
+// After "O K" while the calculation window is loaded: it still shows the earlier data.
+const QString calcoloDaRiaprire =
+    QStringLiteral("La finestra %1 mostra ancora i dati di prima: per calcolare con quelli appena "
+                   "salvati, chiuderla con %2 e riaprirla con %3.")
+        .arg(citazione("CALCOLO ZOLBRENA"), citazione("E  X  I  T"), citazione("Elaborazione"));
+
 // The two ways a working directory refuses a write, even to root.
 enum class Disco { solaLettura, pieno };
 
@@ -223,7 +229,9 @@ void TestGuastiAmbiente::okSenzaScrittura() {
     QVERIFY(!f->isVisible());
     QCOMPARE(contenuto(QString::fromLatin1(dialogo->file)),
              QByteArray("5\r\n").repeated(dialogo->caselle.size()));
-    QCOMPARE(registro_->messaggi().size(), 1);
+    // The calculation window, still open, is told to be reopened.
+    QCOMPARE(registro_->messaggi().size(), 2);
+    QCOMPARE(registro_->messaggi().last(), calcoloDaRiaprire);
 }
 
 void TestGuastiAmbiente::stampaSenzaScrittura_data() {

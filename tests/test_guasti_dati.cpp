@@ -12,6 +12,12 @@ Q_DECLARE_METATYPE(const Dialogo*)
 
 namespace {
 
+// After "O K" while the calculation window is loaded: it still shows the earlier data.
+const QString calcoloDaRiaprire =
+    QStringLiteral("La finestra %1 mostra ancora i dati di prima: per calcolare con quelli appena "
+                   "salvati, chiuderla con %2 e riaprirla con %3.")
+        .arg(citazione("CALCOLO ZOLBRENA"), citazione("E  X  I  T"), citazione("Elaborazione"));
+
 // How a file is damaged between two openings of the calculation window.
 enum class Danno { riscritto, cancellato, cartella };
 
@@ -209,8 +215,11 @@ void TestGuastiDati::fileGuastoTraDueAperture_data() {
         riga(*d, "lines of letters") << r << lettere.repeated(n) << nonNumerico(*d, 1);
         // Complete files: the calculation decides.
         riga(*d, "cut inside the last line end") << r << d->fileEsempio.chopped(1) << QString();
+        // ... and says at its opening which lines hold more than the number it uses.
         riga(*d, "numbers followed by bytes that are not text")
-            << r << numeriSeguitiDaByte(d->fileEsempio) << QString();
+            << r << numeriSeguitiDaByte(d->fileEsempio)
+            << QStringLiteral("«%1\uFFFD\uFFFD\uFFFD\uFFFD\u00FF» è letto come %1")
+                   .arg(d->esempio.first());
     }
     riga(carichi, "a line of letters after good ones")
         << r << QByteArray("0\r\n0\r\n0\r\nabc\r\n0\r\n0\r\n") << nonNumerico(carichi, 4);
@@ -254,8 +263,14 @@ void TestGuastiDati::fileGuastoTraDueAperture() {
     // The window opens with what could be read and says what is missing.
     f = programma_->elaborazione();
     QVERIFY(f);
-    if (avviso.isEmpty()) {
-        QCOMPARE(registro_->messaggi(), QStringList());
+    // A complete file, whose lines hold more than their numbers: listed, and computed.
+    const bool completo = avviso.isEmpty() ||
+                          registro_->messaggi().value(0).startsWith(
+                              "Nei file dei dati questi valori non sono numeri scritti per intero");
+    if (completo) {
+        QCOMPARE(registro_->messaggi().size(), avviso.isEmpty() ? 0 : 1);
+        QVERIFY2(registro_->messaggi().value(0).contains(avviso),
+                 qPrintable(registro_->messaggi().value(0)));
     } else {
         QCOMPARE(registro_->messaggi().size(), 1);
         const QString& m = registro_->messaggi().first();
@@ -278,7 +293,7 @@ void TestGuastiDati::fileGuastoTraDueAperture() {
     registro_->svuota();
 
     QVERIFY(premi(f, "Command1"));
-    if (avviso.isEmpty()) {
+    if (completo) {
         QCOMPARE(registro_->messaggi(), QStringList());
         QCOMPARE(testo(f, "Text14"), caricoLimiteEsempio);
         QCOMPARE(testo(f, "Text15"), pressioneEsempio);
@@ -328,6 +343,9 @@ void TestGuastiDati::fileGuastoTraDueAperture() {
     QVERIFY(premi(d, "Command1"));
     QVERIFY(!d->isVisible());
     QCOMPARE(contenuto(nome), dialogo->fileEsempio);
+    // The window still shows what it read at its opening, and the user is told so.
+    QCOMPARE(registro_->messaggi(), QStringList{calcoloDaRiaprire});
+    registro_->svuota();
     QVERIFY(programma_->esci());
     f = programma_->elaborazione();
     QVERIFY(f);

@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <array>
 #include <string>
 #include <utility>
@@ -131,10 +132,20 @@ void Form23::carica() {
         }
     }
     casella(13)->setText(QStringLiteral("3"));
+    QStringList avvisi;
     if (!lettura.completa()) {
-        avvisoCarica_ = fraseDatiMancanti(lettura);
+        avvisi.append(fraseDatiMancanti(lettura));
         datiMancanti_ = fraseCalcoloSenzaDati(lettura);
     }
+    // A hand-edited "2,5" is shown as written and computed as 2: the user learns it at once.
+    if (!lettura.nonIntere.isEmpty()) {
+        QList<TestoNonNumerico> righe;
+        for (const RigaNonIntera& riga : lettura.nonIntere) {
+            righe.append({QStringLiteral("Text%1").arg(riga.casella), riga.testo, riga.valore});
+        }
+        avvisi.append(fraseLettiNonNumerici(disegno, righe));
+    }
+    avvisoCarica_ = avvisi.join(QStringLiteral("\n\n"));
 }
 
 void Form23::showEvent(QShowEvent* evento) {
@@ -175,8 +186,11 @@ void Form23::calcola() {
 void Form23::stampa() {
     StampanteQt stampante;
     const RisultatoStampa esito = STAMPAF(stato_, stampante, separatoreUtente());
-    messaggio(this, fraseStampa(esito),
-              esito.esito == EsitoStampa::stampato ? Gravita::Informazione : Gravita::Avviso);
+    const bool stampato = esito.esito == EsitoStampa::stampato;
+    // A job taken by a paused queue is sent, but waits.
+    const QString avviso = stampato ? stampante.avviso() : QString();
+    messaggio(this, avviso.isEmpty() ? fraseStampa(esito) : fraseStampa(esito) + u' ' + avviso,
+              stampato && avviso.isEmpty() ? Gravita::Informazione : Gravita::Avviso);
 }
 
 void Form23::esci() {
