@@ -129,22 +129,19 @@ std::optional<ProblemaDati> leggiRecord(FileDati file, QByteArrayView contenuto,
             return guasto(GuastoLettura::fuoriScala);
         }
         valori.push_back(valore);
-        if (!numeroPerIntero(numero)) {
+        // Listed: a line that is not wholly one number, and a text line shown otherwise than
+        // the value computed with ("20.000" is 20).
+        const std::string proprio = modo == ModoRiga::NumeroSingolo
+                                        ? testonum(inclinazioneSingola(valore))
+                                        : testonum(valore);
+        if (!numeroPerIntero(numero) || (modo == ModoRiga::Testo && numero != proprio)) {
             lettura.nonIntere.append(
-                {formato[i].casella, testoLeggibile(riga),
-                 QString::fromStdString(modo == ModoRiga::NumeroSingolo
-                                            ? testonum(inclinazioneSingola(valore))
-                                            : testonum(valore))});
+                {formato[i].casella, testoLeggibile(riga), QString::fromStdString(proprio)});
         }
         // A text line is shown as it is, unless it holds bytes that are not text.
         QString& testo = lettura.testi[static_cast<std::size_t>(formato[i].casella - 1)];
-        if (modo == ModoRiga::Testo && soloTesto(riga)) {
-            testo = QString::fromLatin1(riga);
-        } else if (modo == ModoRiga::NumeroSingolo) {
-            testo = QString::fromStdString(testonum(inclinazioneSingola(valore)));
-        } else {
-            testo = QString::fromStdString(testonum(valore));
-        }
+        testo = modo == ModoRiga::Testo && soloTesto(riga) ? QString::fromLatin1(riga)
+                                                           : QString::fromStdString(proprio);
     }
     return std::nullopt;
 }

@@ -1,9 +1,14 @@
+#include "stamfile.h"
 #include "test_guasti_comune.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <optional>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 using namespace zolbrena;
 using namespace zolbrena::prova;
@@ -162,6 +167,8 @@ private slots:
     void fileGuastoTraDueAperture();
     void righeOltreIlRecord_data();
     void righeOltreIlRecord();
+    void fileSpeciale_data();
+    void fileSpeciale();
 
 private:
     std::optional<CartellaDiLavoro> cartella_;
@@ -391,6 +398,68 @@ void TestGuastiDati::righeOltreIlRecord() {
     QVERIFY(prima > 0 && picco >= prima);
     QVERIFY2((picco - prima) * 1024 < oltre,
              qPrintable(QStringLiteral("%1 KiB more at the peak").arg(picco - prima)));
+}
+
+void TestGuastiDati::fileSpeciale_data() {
+    QTest::addColumn<const Dialogo*>("dialogo");
+    for (const Dialogo* d : dialoghi) {
+        QTest::newRow(d->file) << d;
+    }
+}
+
+// A named pipe under a data file's name or the report's is never opened, which would wait
+// for a writer for ever, nor replaced: the window, the dialog and "S T A M P A" say so.
+void TestGuastiDati::fileSpeciale() {
+#ifdef Q_OS_WIN
+    QSKIP("named pipes in a folder are POSIX");
+#else
+    QFETCH(const Dialogo*, dialogo);
+    QVERIFY(programma_->confermaEsempio());
+    QVERIFY(QFile::remove(dialogo->file) && mkfifo(dialogo->file, 0644) == 0);
+    QVERIFY(mkfifo(nomeReport, 0644) == 0);
+    const QString file = citazione(QString::fromLatin1(dialogo->file));
+    const QString speciale = QStringLiteral("c'è un file speciale (una pipe o un dispositivo)");
+
+    Form23* f = programma_->elaborazione();
+    QVERIFY(f);
+    QCOMPARE(registro_->messaggi().size(), 1);
+    QVERIFY2(registro_->messaggi().first().contains(
+                 QStringLiteral("Il file %1 non si può leggere: nella cartella di lavoro %2 con "
+                                "questo nome.")
+                     .arg(file, speciale)),
+             qPrintable(registro_->messaggi().first()));
+    QVERIFY(programma_->esci());
+
+    // "O K" in the dialog, hidden with its texts, keeps the pipe and the texts.
+    registro_->svuota();
+    QVERIFY(programma_->dialogo(*dialogo));
+    QWidget* d = programma_->conferma(*dialogo, dialogo->esempio);
+    QVERIFY(d);
+    QVERIFY(d->isVisible());
+    QCOMPARE(registro_->messaggi(),
+             QStringList{QStringLiteral("Il file %1 non è stato salvato: nella cartella di lavoro "
+                                        "%2 con lo stesso nome, che non viene sostituito. Nella "
+                                        "cartella di lavoro non c'è un file salvato in "
+                                        "precedenza.")
+                             .arg(file, speciale)});
+    QVERIFY(!QFileInfo(dialogo->file).isFile());
+
+    // The report's name the same.
+    QVERIFY(QFile::remove(dialogo->file) && programma_->conferma(*dialogo, dialogo->esempio));
+    registro_->svuota();
+    f = programma_->elaborazione();
+    QVERIFY(f);
+    QVERIFY(premi(f, "Command1"));
+    QCOMPARE(testo(f, "Text14"), caricoLimiteEsempio);
+    QVERIFY(premi(f, "Command3"));
+    QCOMPARE(registro_->messaggi(),
+             QStringList{QStringLiteral("Impossibile scrivere il report \"zolbren.lst\": nella "
+                                        "cartella di lavoro %1 con lo stesso nome, che non viene "
+                                        "sostituito. Nella cartella di lavoro non c'è un report "
+                                        "precedente. Non è stato stampato nulla.")
+                             .arg(speciale)});
+    QVERIFY(!QFileInfo(nomeReport).isFile());
+#endif
 }
 
 ZOLBRENA_TEST_MAIN(TestGuastiDati)

@@ -45,6 +45,15 @@ inline QString testo(const QWidget* finestra, const QString& casella) {
     return c ? c->text() : QStringLiteral("<no %1>").arg(casella);
 }
 
+// The texts of the named boxes, in order.
+inline QStringList testiDi(const QWidget* finestra, const QStringList& caselle) {
+    QStringList testi;
+    for (const QString& casella : caselle) {
+        testi << testo(finestra, casella);
+    }
+    return testi;
+}
+
 // The width QLineEdit has for its text: inside its frame, two more pixels on each side.
 inline double spazioTesto(const QLineEdit* casella) {
     return casella->width() -

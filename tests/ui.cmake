@@ -1,6 +1,7 @@
 # Tests of the ui unit: real widgets on the offscreen platform.
 zolbrena_test(test_form23 SOURCES test_form23.cpp test_ui_comune.h LIBS zolbrena_ui)
 zolbrena_test(test_form_dati SOURCES test_form_dati.cpp test_ui_comune.h LIBS zolbrena_ui)
+set_tests_properties(test_form_dati PROPERTIES TIMEOUT 60)
 zolbrena_test(test_form1 SOURCES test_form1.cpp test_ui_comune.h LIBS zolbrena_ui)
 zolbrena_test(test_ui_tavole SOURCES test_ui_tavole.cpp test_ui_comune.h LIBS zolbrena_ui)
 # Label2 of the main window states the project's version.
