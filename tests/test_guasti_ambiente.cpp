@@ -41,7 +41,8 @@ const QString senzaPermesso =
 const QString fileProtetto = QStringLiteral("il file esistente è in sola lettura");
 const QString cartellaOmonima =
     QStringLiteral("nella cartella di lavoro c'è una cartella con lo stesso nome");
-const QString cartellaEliminata = QStringLiteral("la cartella di lavoro non esiste più");
+const QString cartellaEliminata = QStringLiteral(
+    "la cartella di lavoro non esiste più: ricrearla con lo stesso nome e riprovare");
 
 QString causa(Disco disco) {
     return disco == Disco::solaLettura ? solaLettura : discoPieno;

@@ -167,6 +167,7 @@ private slots:
     void fileGuastoTraDueAperture();
     void righeOltreIlRecord_data();
     void righeOltreIlRecord();
+    void cartellaRicreata();
     void fileSpeciale_data();
     void fileSpeciale();
 
@@ -398,6 +399,55 @@ void TestGuastiDati::righeOltreIlRecord() {
     QVERIFY(prima > 0 && picco >= prima);
     QVERIFY2((picco - prima) * 1024 < oltre,
              qPrintable(QStringLiteral("%1 KiB more at the peak").arg(picco - prima)));
+}
+
+// The working folder deleted while the program runs, then created again under its name:
+// while it is missing the windows say so and what to do; once it is back, it is used.
+void TestGuastiDati::cartellaRicreata() {
+    const QString lavoro = cartella_->percorso("lavoro");
+    QVERIFY(QDir().mkdir(lavoro) && QDir::setCurrent(lavoro));
+    QVERIFY(programma_->confermaEsempio());
+    QVERIFY(programma_->elaborazione());
+    QVERIFY(programma_->esci());
+    QVERIFY(QDir(lavoro).removeRecursively());
+
+    // Missing: no advice to enter the data again, which could not help.
+    Form23* f = programma_->elaborazione();
+    QVERIFY(f);
+    const QString mancante =
+        QStringLiteral("La cartella di lavoro %1 non esiste più, e con essa i file dei dati: la "
+                       "finestra non mostra dati. Ricrearla con lo stesso nome (o ripristinarla), "
+                       "poi chiudere la finestra con %2 e riaprirla con %3; oppure chiudere il "
+                       "programma e avviarlo in un'altra cartella.")
+            .arg(citazione(lavoro), citazione("E  X  I  T"), citazione("Elaborazione"));
+    QCOMPARE(registro_->messaggi(), QStringList{mancante});
+    registro_->svuota();
+    QVERIFY(premi(f, "Command1"));
+    QCOMPARE(registro_->messaggi(), QStringList{mancante});
+    registro_->svuota();
+    QWidget* d = programma_->conferma(geometria, geometria.esempio);
+    QVERIFY(d && d->isVisible());
+    QCOMPARE(registro_->messaggi(),
+             QStringList{"Il file \"fondaz.dat\" non è stato salvato: la cartella di lavoro non "
+                         "esiste più: ricrearla con lo stesso nome e riprovare. Nella cartella "
+                         "di lavoro non c'è un file salvato in precedenza."});
+    QVERIFY(programma_->esci());
+
+    // Created again: the same "O K" saves there, and the window reads from there.
+    QVERIFY(QDir().mkdir(lavoro));
+    registro_->svuota();
+    QVERIFY(premi(d, "Command1"));
+    QVERIFY(!d->isVisible());
+    QCOMPARE(contenuto(lavoro + "/fondaz.dat"), geometria.fileEsempio);
+    for (const Dialogo* altro : {&carichi, &terreno}) {
+        QVERIFY(programma_->conferma(*altro, altro->esempio));
+    }
+    QCOMPARE(registro_->messaggi(), QStringList());
+    f = programma_->elaborazione();
+    QVERIFY(f);
+    QVERIFY(premi(f, "Command1"));
+    QCOMPARE(testo(f, "Text14"), caricoLimiteEsempio);
+    QCOMPARE(registro_->messaggi(), QStringList());
 }
 
 void TestGuastiDati::fileSpeciale_data() {

@@ -1,5 +1,6 @@
 #include "dialogodati.h"
 
+#include "cartella.h"
 #include "form23.h"
 #include "frasi.h"
 #include "messaggio.h"
@@ -54,7 +55,7 @@ DialogoDati::DialogoDati(const DisegnoDialogo& disegno, QWidget* proprietario)
 void DialogoDati::mostraSalvati() {
     // "O K" on boxes left blank would store 0 over what the file holds.
     LetturaDati lettura;
-    if (leggiFileDati(disegno_.file, lettura)) {
+    if (!rientraNellaCartella() || leggiFileDati(disegno_.file, lettura)) {
         return; // no readable file: the design-time texts
     }
     const std::span<const RigaDati> righe = righeDati(disegno_.file);
@@ -70,6 +71,7 @@ void DialogoDati::showEvent(QShowEvent* evento) {
 }
 
 void DialogoDati::conferma() {
+    rientraNellaCartella(); // while the folder is missing, the write says so
     std::vector<double> valori;
     QList<TestoNonNumerico> nonNumerici;
     const std::span<const RigaDati> righe = righeDati(disegno_.file);

@@ -1,6 +1,7 @@
 #include "form23.h"
 
 #include "calcolo.h"
+#include "cartella.h"
 #include "datafiles.h"
 #include "finestre.h"
 #include "frasi.h"
@@ -122,6 +123,7 @@ void Form23::carica() {
     move(pixel(schermo.width()) - width(), pixel(schermo.height()) - height());
 
     stato_ = StatoCalcolo{};
+    const bool cartella = rientraNellaCartella();
     const LetturaDati lettura = leggiDati();
     riempiStato(stato_, lettura);
     for (const FileDati file : tuttiIFileDati) {
@@ -133,7 +135,11 @@ void Form23::carica() {
     }
     casella(13)->setText(QStringLiteral("3"));
     QStringList avvisi;
-    if (!lettura.completa()) {
+    if (!cartella) {
+        // Entering the data again cannot help: the folder is what is missing.
+        avvisi.append(fraseCartellaMancante(cartellaDiLavoro()));
+        datiMancanti_ = avvisi.last();
+    } else if (!lettura.completa()) {
         avvisi.append(fraseDatiMancanti(lettura));
         datiMancanti_ = fraseCalcoloSenzaDati(lettura);
     }
@@ -184,6 +190,7 @@ void Form23::calcola() {
 }
 
 void Form23::stampa() {
+    rientraNellaCartella(); // while the folder is missing, the report's write says so
     StampanteQt stampante;
     const RisultatoStampa esito = STAMPAF(stato_, stampante, separatoreUtente());
     const bool stampato = esito.esito == EsitoStampa::stampato;

@@ -41,7 +41,8 @@ QString citato(const char* testo) {
 QString motivoScrittura(const EsitoScrittura& esito) {
     switch (esito.causa) {
     case CausaScrittura::cartellaInesistente:
-        return QStringLiteral("la cartella di lavoro non esiste più");
+        return QStringLiteral("la cartella di lavoro non esiste più: ricrearla con lo stesso nome "
+                              "e riprovare");
     case CausaScrittura::cartellaOmonima:
         return QStringLiteral("nella cartella di lavoro c'è una cartella con lo stesso nome");
     case CausaScrittura::fileSpeciale:
@@ -160,6 +161,14 @@ QString fraseLettiNonNumerici(const DisegnoFinestra& disegno,
     return QStringLiteral("Nei file dei dati questi valori non sono numeri scritti per intero, e "
                           "il calcolo usa il valore indicato:\n") +
            righeNonNumeriche(disegno, caselle, "è letto come");
+}
+
+QString fraseCartellaMancante(const QString& cartella) {
+    return QStringLiteral("La cartella di lavoro %1 non esiste più, e con essa i file dei dati: "
+                          "la finestra non mostra dati. Ricrearla con lo stesso nome (o "
+                          "ripristinarla), poi chiudere la finestra con %2 e riaprirla con %3; "
+                          "oppure chiudere il programma e avviarlo in un'altra cartella.")
+        .arg(virgolette(cartella), citato(testo::esci), virgolette(titoloVoce("mnucalcolo")));
 }
 
 QString fraseCalcoloDaRiaprire() {

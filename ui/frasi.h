@@ -31,6 +31,9 @@ QString fraseTestiNonNumerici(const DisegnoFinestra& disegno,
 QString fraseLettiNonNumerici(const DisegnoFinestra& disegno,
                               const QList<TestoNonNumerico>& caselle);
 
+// At the calculation window's load: the working directory (its path) is gone.
+QString fraseCartellaMancante(const QString& cartella);
+
 // After "O K" while the calculation window is loaded: it still shows the earlier data.
 QString fraseCalcoloDaRiaprire();
 
