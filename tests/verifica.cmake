@@ -1,0 +1,3 @@
+# The ultimate limit state verification: its arithmetic, its data file, its report, its window.
+zolbrena_test(test_verifica SOURCES test_verifica.cpp LIBS zolbrena_core)
+set_tests_properties(test_verifica PROPERTIES TIMEOUT 60)
