@@ -1,6 +1,7 @@
 #include "datafiles.h"
 
 #include "numeri.h"
+#include "righe.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -54,8 +55,8 @@ QByteArray righeDati(std::initializer_list<std::string> testi) {
     return contenuto;
 }
 
-// The first `quante` lines of `contenuto`, each without its CR LF or bare LF; a last line
-// without its line end counts as a line.
+} // namespace
+
 std::vector<QByteArrayView> primeRighe(QByteArrayView contenuto, std::size_t quante) {
     std::vector<QByteArrayView> risultato;
     qsizetype inizio = 0;
@@ -71,6 +72,8 @@ std::vector<QByteArrayView> primeRighe(QByteArrayView contenuto, std::size_t qua
     }
     return risultato;
 }
+
+namespace {
 
 // The bytes of the file's first `righe` lines, or all of a shorter file: nothing after
 // them is read, so a file that goes on for gigabytes costs no more than its record.

@@ -1,3 +1,5 @@
 # The ultimate limit state verification: its arithmetic, its data file, its report, its window.
 zolbrena_test(test_verifica SOURCES test_verifica.cpp LIBS zolbrena_core)
 set_tests_properties(test_verifica PROPERTIES TIMEOUT 60)
+zolbrena_test(test_fileverifica SOURCES test_fileverifica.cpp LIBS zolbrena_datafiles)
+set_tests_properties(test_fileverifica PROPERTIES TIMEOUT 60)
