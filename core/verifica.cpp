@@ -50,10 +50,12 @@ PosizioneRisultante posizione(double e, double lato) {
 // The calculation with the design loads in place of the loaded ones: the limit load and the
 // effective sides, or the calculation's refusal.
 void calcolaCon(const StatoCalcolo& dati, double Qv, double Qh, EsitoCombinazione& esito) {
-    StatoCalcolo s = dati;
+    StatoCalcolo& s = esito.stato;
+    s = dati;
     s.Qv = Qv;
     s.Qh = Qh;
     esito.rifiutoCalcolo = calcolaDaiValori(s);
+    s.calcolato = esito.calcolata();
     if (esito.calcolata()) {
         esito.Bp = s.B;
         esito.Lp = s.L;
@@ -105,6 +107,15 @@ bool RisultatoVerifica::verificata() const {
         }
     }
     return true;
+}
+
+bool RisultatoVerifica::nonVerificata() const {
+    for (const EsitoCombinazione& c : combinazioni) {
+        if (c.calcolata() && !c.verificata()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 RisultatoVerifica verifica(const StatoCalcolo& dati, const DatiVerifica& d) {

@@ -66,6 +66,7 @@ struct EsitoCombinazione {
     double Ed = StatoCalcolo::nonImpostato;       // daN
     double rapporto = StatoCalcolo::nonImpostato; // Ed/Rd
     std::string_view rifiutoCalcolo;              // the calculation's own sentence when it refused
+    StatoCalcolo stato; // the calculation with the design loads: every factor of the method
 
     bool calcolata() const { return rifiutoCalcolo.empty(); }
     bool verificata() const { return calcolata() && rapporto <= 1; }
@@ -98,8 +99,9 @@ struct RisultatoVerifica {
     const EsitoCombinazione& operator[](Combinazione c) const {
         return combinazioni[static_cast<std::size_t>(c)];
     }
-    bool calcolata() const;  // no refusal, of the inputs or of any combination
-    bool verificata() const; // calcolata and every combination satisfied
+    bool calcolata() const;     // no refusal, of the inputs or of any combination
+    bool verificata() const;    // calcolata and every combination satisfied
+    bool nonVerificata() const; // a calculated combination is not satisfied
 };
 
 // The checks for the loaded values of `dati` (B, L, D, gamma, phi in degrees, c, eB, eL,
