@@ -1,4 +1,5 @@
 #include "verifica.h"
+#include "verifica_esempio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -6,20 +7,12 @@ using namespace zolbrena;
 
 namespace {
 
-// The worked example's footing and soil, eccentric and loaded in every combination.
+// The worked example's footing and soil, eccentric, with cohesion and inclinations.
 StatoCalcolo esempio() {
-    StatoCalcolo s;
-    s.B = 2;
-    s.L = 3;
-    s.D = 1;
-    s.gamma = 1800;
-    s.phi = 30;
+    StatoCalcolo s = prova::terrenoEsempio(0.1, 0.2);
     s.c = 500;
-    s.eB = 0.1;
-    s.eL = 0.2;
     s.alpha = 0.05;
     s.omega = 0.02f;
-    s.Fs = 3;
     return s;
 }
 

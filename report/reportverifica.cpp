@@ -230,41 +230,11 @@ void complessivo(Corpo& c, const RisultatoVerifica& r) {
                 .arg(c.numero(r.combinazioni[r.governante].rapporto, 3)));
 }
 
-void norma(Corpo& c) {
+void sezione(Corpo& c, const QString& titolo, const QStringList& righe) {
     c.blocco();
     c.testo();
-    c.testo(QStringLiteral("RIFERIMENTI NORMATIVI"));
-    for (const char* riga : {
-             "  D.M. 17 gennaio 2018, Norme tecniche per le costruzioni (NTC 2018):",
-             "    §6.4.2.1  fondazioni superficiali, verifiche SLU: Approccio 2, A1+M1+R3",
-             "    Tab. 6.2.I  coefficienti parziali per le azioni, colonna A1",
-             "    §6.2.4.1.2  M1: parametri del terreno ai valori caratteristici",
-             "    Tab. 6.4.I  coefficienti γR, colonna R3: carico limite 2,3; scorrimento 1,1",
-             "  Circolare 21 gennaio 2019 n. 7 C.S.LL.PP., §C2.1: il metodo di riferimento è",
-             "    quello agli stati limite con coefficienti parziali.",
-             "  Unità: 1 daN = 10 N, dunque 1 kN = 100 daN e 1 kPa = 100 daN/m².",
-         }) {
-        c.testo(QString::fromUtf8(riga));
-    }
-}
-
-void fuoriCampo(Corpo& c) {
-    c.blocco();
-    c.testo();
-    c.testo(QStringLiteral("FUORI DAL CAMPO DI QUESTA VERIFICA"));
-    for (const char* riga : {
-             "  - le combinazioni sismiche (NTC 2018 §7.11.5.3.1);",
-             "  - gli stati limite di esercizio (cedimenti);",
-             "  - la stabilità globale del complesso opera-terreno;",
-             "  - la scelta tra condizioni drenate e non drenate oltre quanto il metodo",
-             "    consente (un angolo di attrito nullo non è calcolabile);",
-             "  - più azioni variabili con i loro coefficienti di combinazione ψ: Qk e HQk",
-             "    sono trattate come una sola azione variabile;",
-             "  - i momenti: le eccentricità sono quelle di \"carichi.dat\", uguali in ogni",
-             "    combinazione.",
-         }) {
-        c.testo(QString::fromUtf8(riga));
-    }
+    c.testo(titolo);
+    c.testi(righe);
 }
 
 QList<QStringList> corpo(const IntestazioneVerifica& intestazione, const ContenutoVerifica& v,
@@ -290,8 +260,8 @@ QList<QStringList> corpo(const IntestazioneVerifica& intestazione, const Contenu
     c.blocco();
     complessivo(c, v.risultato);
     risultante(c, v);
-    norma(c);
-    fuoriCampo(c);
+    sezione(c, QStringLiteral("RIFERIMENTI NORMATIVI"), riferimentiNorma());
+    sezione(c, QStringLiteral("FUORI DAL CAMPO DI QUESTA VERIFICA"), fuoriCampoVerifica());
     return c.blocchi();
 }
 
@@ -313,6 +283,38 @@ QStringList testata(const IntestazioneVerifica& i, qsizetype pagina, qsizetype p
 constexpr qsizetype righeTestata = 3;
 
 } // namespace
+
+QStringList riferimentiNorma() {
+    return {
+        QStringLiteral("  D.M. 17 gennaio 2018, Norme tecniche per le costruzioni (NTC 2018):"),
+        QStringLiteral(
+            "    §6.4.2.1  fondazioni superficiali, verifiche SLU: Approccio 2, A1+M1+R3"),
+        QStringLiteral("    Tab. 6.2.I  coefficienti parziali per le azioni, colonna A1"),
+        QStringLiteral("    §6.2.4.1.2  M1: parametri del terreno ai valori caratteristici"),
+        QStringLiteral(
+            "    Tab. 6.4.I  coefficienti γR, colonna R3: carico limite 2,3; scorrimento 1,1"),
+        QStringLiteral(
+            "  Circolare 21 gennaio 2019 n. 7 C.S.LL.PP., §C2.1: il metodo di riferimento è"),
+        QStringLiteral("    quello agli stati limite con coefficienti parziali."),
+        QStringLiteral("  Unità: 1 daN = 10 N, dunque 1 kN = 100 daN e 1 kPa = 100 daN/m²."),
+    };
+}
+
+QStringList fuoriCampoVerifica() {
+    return {
+        QStringLiteral("  - le combinazioni sismiche (NTC 2018 §7.11.5.3.1);"),
+        QStringLiteral("  - gli stati limite di esercizio (cedimenti);"),
+        QStringLiteral("  - la stabilità globale del complesso opera-terreno;"),
+        QStringLiteral("  - la scelta tra condizioni drenate e non drenate oltre quanto il metodo"),
+        QStringLiteral("    consente (un angolo di attrito nullo non è calcolabile);"),
+        QStringLiteral(
+            "  - più azioni variabili con i loro coefficienti di combinazione ψ: Qk e HQk"),
+        QStringLiteral("    sono trattate come una sola azione variabile;"),
+        QStringLiteral(
+            "  - i momenti: le eccentricità sono quelle di \"carichi.dat\", uguali in ogni"),
+        QStringLiteral("    combinazione."),
+    };
+}
 
 QList<QStringList> pagineVerifica(const IntestazioneVerifica& intestazione,
                                   const ContenutoVerifica& contenuto, char separatore) {

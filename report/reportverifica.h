@@ -35,6 +35,11 @@ struct ContenutoVerifica {
     const RisultatoVerifica& risultato;
 };
 
+// The norm's references and what the verification leaves out, as the report prints them
+// (indented lines of the report's width).
+QStringList riferimentiNorma();
+QStringList fuoriCampoVerifica();
+
 // The report's pages, each of at most righePerPagina lines of at most colonneReport
 // characters, each beginning with the heading and its page number.
 QList<QStringList> pagineVerifica(const IntestazioneVerifica& intestazione,

@@ -1,5 +1,6 @@
 #include "prova_cartella.h"
 #include "reportverifica.h"
+#include "verifica_esempio.h"
 
 #include <QDir>
 #include <QStringDecoder>
@@ -10,22 +11,6 @@ using namespace zolbrena;
 using namespace zolbrena::prova;
 
 namespace {
-
-StatoCalcolo terreno(double eB, double eL) {
-    StatoCalcolo s;
-    s.B = 2;
-    s.L = 3;
-    s.D = 1;
-    s.gamma = 1800;
-    s.phi = 30;
-    s.c = 0;
-    s.eB = eB;
-    s.eL = eL;
-    s.alpha = 0;
-    s.omega = 0;
-    s.Fs = 3;
-    return s;
-}
 
 IntestazioneVerifica intestazione(const QString& progetto = QStringLiteral("Capannone Nembro")) {
     return {{progetto, QStringLiteral("Località Ca' Bianca, Nembro (BG)"),
@@ -42,7 +27,7 @@ struct Caso {
 };
 
 Caso casoCompleto() {
-    Caso c{terreno(0.1, 0.2), {}};
+    Caso c{terrenoEsempio(0.1, 0.2), {}};
     c.file.azioni = {20000, 5000, 10000, 1000, 500, 1500};
     c.file.attritoBase = 25;
     c.file.adesione = 300;
@@ -50,7 +35,7 @@ Caso casoCompleto() {
 }
 
 Caso casoRifiutato() {
-    Caso c{terreno(0.4, 0), {}};
+    Caso c{terrenoEsempio(0.4, 0), {}};
     c.file.azioni = {30000, 0, 0, 0, 0, 12000};
     c.file.pesoFondazione = 0;
     return c;

@@ -1,29 +1,16 @@
 #include "calcolo.h"
 #include "verifica.h"
+#include "verifica_esempio.h"
 
 #include <QTest>
 
 using namespace zolbrena;
+using zolbrena::prova::terrenoEsempio;
 
 namespace {
 
 // The worked example's footing and soil: B 2, L 3, D 1, gamma 1800, phi 30, c 0, no
 // inclinations, with the given eccentricities.
-StatoCalcolo terrenoEsempio(double eB = 0, double eL = 0) {
-    StatoCalcolo s;
-    s.B = 2;
-    s.L = 3;
-    s.D = 1;
-    s.gamma = 1800;
-    s.phi = 30;
-    s.c = 0;
-    s.eB = eB;
-    s.eL = eL;
-    s.alpha = 0;
-    s.omega = 0;
-    s.Fs = 3;
-    return s;
-}
 
 DatiVerifica conAzioni(QList<double> a, double peso, double delta, double adesione) {
     DatiVerifica d;
