@@ -5,10 +5,9 @@
 #include <cmath>
 
 namespace zolbrena {
-namespace {
+namespace {} // namespace
 
-// Fixed decimals with the user's separator, never the locale's; "-" for no value.
-QString fisso(double valore, int decimali, char separatore) {
+QString numeroFisso(double valore, int decimali, char separatore) {
     if (!std::isfinite(valore)) {
         return QStringLiteral("-");
     }
@@ -23,6 +22,8 @@ QString fisso(double valore, int decimali, char separatore) {
     risultato.replace(u'.', QChar::fromLatin1(separatore));
     return risultato;
 }
+
+namespace {
 
 // `testo` after `voce`, broken at blanks into lines of the report's width, the later ones
 // indented as far as the first.
@@ -83,7 +84,7 @@ public:
         terna(etichetta, {numero(a, decimali), numero(b, decimali), numero(c, decimali)});
     }
 
-    QString numero(double v, int decimali) const { return fisso(v, decimali, sep_); }
+    QString numero(double v, int decimali) const { return numeroFisso(v, decimali, sep_); }
     const QList<QStringList>& blocchi() const { return blocchi_; }
 
 private:

@@ -35,6 +35,10 @@ struct ContenutoVerifica {
     const RisultatoVerifica& risultato;
 };
 
+// Fixed decimals with the user's separator, never the locale's; "-" for no value. A value
+// that rounds to zero carries no minus sign.
+QString numeroFisso(double valore, int decimali, char separatore);
+
 // The norm's references and what the verification leaves out, as the report prints them
 // (indented lines of the report's width).
 QStringList riferimentiNorma();
