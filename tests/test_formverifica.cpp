@@ -72,6 +72,7 @@ private slots:
     void terzoMedio();
     void pdf();
     void primaDellaVerifica();
+    void istantanea();
 
 private:
     std::optional<CartellaDiLavoro> cartella_;
@@ -320,6 +321,33 @@ void TestFormVerifica::primaDellaVerifica() {
     QCOMPARE(registro_->messaggi().size(), 2);
     QVERIFY(registro_->messaggi().first().contains(QStringLiteral("\"Verifica\"")));
     QVERIFY(!QFile::exists(nomeReportVerifica));
+}
+
+// Not a check: with ZOLBRENA_ISTANTANEE naming a folder, saves a picture of the window after
+// a verification there (verifica.png; verifica-200.png at QT_SCALE_FACTOR=2).
+void TestFormVerifica::istantanea() {
+    const QString cartella = qEnvironmentVariable("ZOLBRENA_ISTANTANEE");
+    if (cartella.isEmpty()) {
+        QSKIP("set ZOLBRENA_ISTANTANEE to a folder to save the screenshot");
+    }
+    mettiDati();
+    FormVerifica f;
+    f.show();
+    digitaAzioni(&f);
+    for (const auto& [nome, valore] : {std::pair{"progetto", "Capannone Nembro"},
+                                       {"sito", "Nembro (BG)"},
+                                       {"committente", "Societa Agricola"},
+                                       {"progettista", "Ing. Rossi"}}) {
+        QVERIFY(digita(&f, QString::fromLatin1(nome), QString::fromLatin1(valore)));
+    }
+    QVERIFY(premi(&f, "Verifica"));
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QString scala = qEnvironmentVariable("QT_SCALE_FACTOR");
+    const QString nome =
+        scala.isEmpty() || scala == QStringLiteral("1")
+            ? QStringLiteral("verifica.png")
+            : QStringLiteral("verifica-%1.png").arg(qRound(scala.toDouble() * 100));
+    QVERIFY(f.grab().save(cartella + u'/' + nome));
 }
 
 ZOLBRENA_TEST_MAIN(TestFormVerifica)

@@ -102,6 +102,8 @@ QLineEdit* aggiungi(QFormLayout& modulo, const Casella& c, const QString& origin
     if (!origine.isEmpty()) {
         aiuto += QStringLiteral(", dal file ") + origine + QStringLiteral(" (sola lettura)");
     }
+    // Room for the widest value a user types, e.g. 1234567.89.
+    campo->setMinimumWidth(campo->fontMetrics().horizontalAdvance(QStringLiteral("0000000000.00")));
     campo->setToolTip(aiuto);
     campo->setAccessibleDescription(aiuto);
     modulo.addRow(testo, campo);
@@ -126,9 +128,9 @@ QString colonna(double valore, int decimali = 2) {
 }
 
 constexpr const char* nomiCombinazioni[numeroCombinazioni] = {
-    "1 - capacità portante, verticali sfavorevoli",
-    "2 - capacità portante, verticali favorevoli",
-    "3 - scorrimento",
+    "1 portanza, V sfavorevoli",
+    "2 portanza, V favorevoli",
+    "3 scorrimento",
 };
 
 const QStringList intestazioniTabella{
@@ -424,6 +426,11 @@ void FormVerifica::mostraRisultato() {
         }
     }
     avvisi_->setText(avvisi.join(u'\n'));
+    // Every column and row in view: the window grows to the table rather than scroll it.
+    tabella_->resizeColumnsToContents();
+    tabella_->setMinimumSize(tabella_->horizontalHeader()->length() + 2 * tabella_->frameWidth(),
+                             tabella_->horizontalHeader()->height() +
+                                 tabella_->verticalHeader()->length() + 2 * tabella_->frameWidth());
     testo_->setPlainText(valido ? QString::fromUtf8(testoVerifica(pagine())).remove(u'\f')
                                 : QString());
 }
