@@ -1,4 +1,5 @@
 #include "calcolo.h"
+#include "form1.h"
 #include "formverifica.h"
 #include "reportverifica.h"
 #include "test_ui_comune.h"
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTableWidget>
@@ -72,6 +74,7 @@ private slots:
     void terzoMedio();
     void pdf();
     void primaDellaVerifica();
+    void dalMenu();
     void istantanea();
 
 private:
@@ -321,6 +324,34 @@ void TestFormVerifica::primaDellaVerifica() {
     QCOMPARE(registro_->messaggi().size(), 2);
     QVERIFY(registro_->messaggi().first().contains(QStringLiteral("\"Verifica\"")));
     QVERIFY(!QFile::exists(nomeReportVerifica));
+}
+
+// "Verifiche", before "Fine" with its own mnemonic, opens one window however often it is
+// chosen; "Chiudi" unloads it and the next choice reads the files afresh; "Fine" ends it.
+void TestFormVerifica::dalMenu() {
+    mettiDati();
+    Form1 principale;
+    principale.show();
+    const QList<QAction*> barra = principale.menuBar()->actions();
+    QCOMPARE(barra.size(), 4);
+    QCOMPARE(barra[2]->objectName(), QStringLiteral("mnuverifiche"));
+    QCOMPARE(barra[2]->text(), QStringLiteral("&Verifiche"));
+    QCOMPARE(barra[3]->objectName(), QStringLiteral("mnufine"));
+    QVERIFY(scegli(&principale, "mnuverifiche"));
+    FormVerifica* f = principale.formVerifica();
+    QVERIFY(f && f->isVisible());
+    QVERIFY(digita(f, "G1k", "1234"));
+    QVERIFY(scegli(&principale, "mnuverifiche"));
+    QCOMPARE(principale.formVerifica(), f);
+    QCOMPARE(testo(f, "G1k"), QStringLiteral("1234"));
+    QCOMPARE(principale.findChildren<FormVerifica*>().size(), 1);
+    QVERIFY(premi(f, "Chiudi"));
+    eseguiEliminazioni();
+    QVERIFY(!principale.formVerifica());
+    QVERIFY(scegli(&principale, "mnuverifiche"));
+    QCOMPARE(testo(principale.formVerifica(), "G1k"), QStringLiteral("0"));
+    QVERIFY(scegli(&principale, "mnufine"));
+    QVERIFY(!principale.formVerifica());
 }
 
 // Not a check: with ZOLBRENA_ISTANTANEE naming a folder, saves a picture of the window after

@@ -1,5 +1,6 @@
 #include "formverifica.h"
 
+#include "finestre.h"
 #include "frasi.h"
 #include "frasiverifica.h"
 #include "messaggio.h"
@@ -9,6 +10,7 @@
 #include "stampaverifica.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -143,7 +145,6 @@ const QStringList intestazioniTabella{
 FormVerifica::FormVerifica(QWidget* proprietario) : QWidget(proprietario, Qt::Window) {
     setObjectName(QStringLiteral("FormVerifica"));
     setWindowTitle(QStringLiteral("Verifica SLU — NTC 2018"));
-    setAttribute(Qt::WA_DeleteOnClose);
     sceltaPdf = [](QWidget* finestra) {
         return QFileDialog::getSaveFileName(finestra, QStringLiteral("Salva PDF"),
                                             QStringLiteral("verifica.pdf"),
@@ -211,7 +212,7 @@ void FormVerifica::costruisci() {
         if (azione) {
             connect(pulsante, &QPushButton::clicked, this, azione);
         } else {
-            connect(pulsante, &QPushButton::clicked, this, &QWidget::close);
+            connect(pulsante, &QPushButton::clicked, this, [this] { scarica(*this); });
         }
     }
     centro->addLayout(pulsanti);
@@ -264,7 +265,13 @@ void FormVerifica::costruisci() {
         }
     }
     auto* esci = new QShortcut(QKeySequence::Cancel, this);
-    connect(esci, &QShortcut::activated, this, &QWidget::close);
+    connect(esci, &QShortcut::activated, this, [this] { scarica(*this); });
+}
+
+void FormVerifica::closeEvent(QCloseEvent* evento) {
+    // Closing through the frame is "Chiudi": the next "Verifiche" reads the files afresh.
+    evento->accept();
+    scarica(*this);
 }
 
 void FormVerifica::carica() {

@@ -34,6 +34,9 @@ public:
     // The last verification, none before the first or after a refusal of the inputs.
     const std::optional<RisultatoVerifica>& risultato() const { return risultato_; }
 
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
     QLineEdit* casella(const char* nome) const;
     void costruisci();
