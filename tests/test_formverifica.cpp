@@ -3,6 +3,7 @@
 #include "formverifica.h"
 #include "reportverifica.h"
 #include "test_ui_comune.h"
+#include "test_verifica_finestra.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -10,51 +11,12 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTableWidget>
 #include <QTest>
 #include <optional>
 
 using namespace zolbrena;
 using namespace zolbrena::prova;
-
-namespace {
-
-// The worked example's footing and soil without cohesion, eccentric.
-void mettiDati(const QByteArray& terreno = "1800\r\n30\r\n0\r\n",
-               const QByteArray& carichi = "0.1\r\n0.2\r\n2000\r\n20000\r\n0\r\n0\r\n") {
-    QVERIFY(scriviFile("fondaz.dat", "2\r\n3\r\n1\r\n"));
-    QVERIFY(scriviFile("carichi.dat", carichi));
-    QVERIFY(scriviFile("terreno.dat", terreno));
-}
-
-// The actions of the checks worked with bc in test_verifica ("weight from the geometry,
-// eccentric, adhesion"), typed as a user types them.
-void digitaAzioni(QWidget* f) {
-    for (const auto& [nome, valore] : {std::pair{"G1k", "20000"},
-                                       {"G2k", "5000"},
-                                       {"Qk", "10000"},
-                                       {"HG1k", "1000"},
-                                       {"HG2k", "500"},
-                                       {"HQk", "1500"},
-                                       {"adesione", "300"}}) {
-        QVERIFY2(digita(f, QString::fromLatin1(nome), QString::fromLatin1(valore)), nome);
-    }
-    controllo<QCheckBox>(f, "attritoDelTerreno")->setChecked(false);
-    QVERIFY(digita(f, "attritoBase", "25"));
-}
-
-QString cella(const QWidget* f, int riga, int colonna) {
-    const auto* t = controllo<QTableWidget>(f, "tabella");
-    return t && t->item(riga, colonna) ? t->item(riga, colonna)->text() : QString();
-}
-
-QString testoCome(const QWidget* f, const char* etichetta) {
-    const auto* l = controllo<QLabel>(f, QString::fromLatin1(etichetta));
-    return l ? l->text() : QString();
-}
-
-} // namespace
 
 class TestFormVerifica : public QObject {
     Q_OBJECT
@@ -72,7 +34,6 @@ private slots:
     void numeroNonValido();
     void datiMancanti();
     void terzoMedio();
-    void pdf();
     void primaDellaVerifica();
     void dalMenu();
     void istantanea();
@@ -288,31 +249,6 @@ void TestFormVerifica::terzoMedio() {
              qPrintable(avvisi));
     QVERIFY2(avvisi.contains(QStringLiteral("lato L la risultante è oltre un terzo")),
              qPrintable(avvisi));
-}
-
-// "Salva PDF…" writes the pages, numbered, with Qt's writer; the text reads back.
-void TestFormVerifica::pdf() {
-    mettiDati();
-    FormVerifica f;
-    f.show();
-    digitaAzioni(&f);
-    QVERIFY(premi(&f, "Verifica"));
-    const QString percorso = cartella_->percorso("uscita.pdf");
-    f.sceltaPdf = [&](QWidget*) { return percorso; };
-    QVERIFY(premi(&f, "Salva PDF"));
-    QCOMPARE(registro_->messaggi().size(), 1);
-    QVERIFY(contenuto(percorso).startsWith("%PDF"));
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", percorso, "-"});
-    if (!pdftotext.waitForFinished(20000) || pdftotext.exitCode() != 0) {
-        QSKIP("pdftotext (poppler-utils) is not there to read the PDF back");
-    }
-    const QString letto = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    QCOMPARE(letto.count(u'\f'), 3);
-    for (const char* atteso : {"Pagina 1 di 3", "Pagina 3 di 3", "133133.34",
-                               "ESITO COMPLESSIVO: VERIFICATA", "Tab. 6.4.I"}) {
-        QVERIFY2(letto.contains(QString::fromUtf8(atteso)), atteso);
-    }
 }
 
 void TestFormVerifica::primaDellaVerifica() {
