@@ -281,19 +281,9 @@ void FormVerifica::carica() {
             casella(c.casella.nome)->setText(lettura.testi[c.testo]);
         }
     }
-    if (lettura.completa()) {
-        dati_.B = lettura.fondazione.B;
-        dati_.L = lettura.fondazione.L;
-        dati_.D = lettura.fondazione.D;
-        dati_.eB = lettura.carichi.eB;
-        dati_.eL = lettura.carichi.eL;
-        dati_.alpha = lettura.carichi.alpha;
-        dati_.omega = lettura.carichi.omega;
-        dati_.gamma = lettura.terreno.gamma;
-        dati_.phi = lettura.terreno.phi;
-        dati_.c = lettura.terreno.c;
-        dati_.Fs = 3;
-    } else {
+    riempiStato(dati_, lettura);
+    dati_.Fs = 3;
+    if (!lettura.completa()) {
         datiMancanti_ = fraseDatiMancanti(lettura);
         esito_->setText(datiMancanti_);
     }
