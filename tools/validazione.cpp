@@ -1,6 +1,7 @@
 #include "validazione.h"
 
 #include "stamfile.h"
+#include "validazione_verifica.h"
 
 #include <QString>
 #include <QStringList>
@@ -341,6 +342,9 @@ Pagina componiPagina(const DatiPagina& dati) {
     }
     if (errore.empty()) {
         t += testoDi(metodo) + tabellaRifiuti(dati, errore);
+    }
+    if (errore.empty()) {
+        t += sezioneVerifica(errore);
     }
     if (errore.empty()) {
         pagina.testo = std::move(t);
