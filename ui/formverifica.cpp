@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -254,10 +256,21 @@ void FormVerifica::costruisci() {
     fuoriCampo->setObjectName(QStringLiteral("fuoriCampo"));
     destra->addWidget(fuoriCampo);
 
-    auto* tutto = new QHBoxLayout(this);
+    // Large text makes the window wider than the screen: then it scrolls.
+    auto* contenuto = new QWidget;
+    auto* tutto = new QHBoxLayout(contenuto);
     tutto->addLayout(sinistra);
     tutto->addLayout(centro);
     tutto->addLayout(destra, 1);
+    auto* scorrimento = new QScrollArea;
+    scorrimento->setWidget(contenuto);
+    scorrimento->setWidgetResizable(true);
+    scorrimento->setFrameShape(QFrame::NoFrame);
+    auto* finestra = new QVBoxLayout(this);
+    finestra->setContentsMargins(0, 0, 0, 0);
+    finestra->addWidget(scorrimento);
+    contenuto_ = contenuto;
+    adattaAlloSchermo();
 
     for (QLineEdit* c : findChildren<QLineEdit*>()) {
         if (!c->isReadOnly()) {
@@ -428,8 +441,19 @@ void FormVerifica::mostraRisultato() {
     tabella_->setMinimumSize(tabella_->horizontalHeader()->length() + 2 * tabella_->frameWidth(),
                              tabella_->horizontalHeader()->height() +
                                  tabella_->verticalHeader()->length() + 2 * tabella_->frameWidth());
+    adattaAlloSchermo();
     testo_->setPlainText(valido ? QString::fromUtf8(testoVerifica(pagine())).remove(u'\f')
                                 : QString());
+}
+
+// As large as the content wants, never larger than the screen; never smaller than the user
+// made it.
+void FormVerifica::adattaAlloSchermo() {
+    const QSize schermo = screen()->availableGeometry().size();
+    contenuto_->layout()->activate();
+    const QSize voluta = contenuto_->layout()->totalSizeHint() + QSize(4, 4);
+    resize(std::max(width(), std::min(voluta.width(), schermo.width())),
+           std::max(height(), std::min(voluta.height(), schermo.height())));
 }
 
 QList<QStringList> FormVerifica::pagine() const {

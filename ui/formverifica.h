@@ -49,6 +49,7 @@ private:
     void stampa();
     void salvaPdf();
     void aggiornaPeso();
+    void adattaAlloSchermo();
 
     StatoCalcolo dati_;    // the three files' values, phi in degrees
     QString datiMancanti_; // why the three files cannot be verified, or empty
@@ -60,6 +61,7 @@ private:
     QLabel* esito_ = nullptr;
     QLabel* avvisi_ = nullptr;
     QPlainTextEdit* testo_ = nullptr;
+    QWidget* contenuto_ = nullptr; // what the window scrolls when the screen is too small
 };
 
 } // namespace zolbrena
