@@ -110,7 +110,7 @@ void TestFormVerifica::ogniCasellaHaNomeUnitaEAiuto() {
     // Tab reaches every box the user can change, in order, and the buttons.
     QWidget* w = &f;
     QStringList raggiunti;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 500 && (i == 0 || w != &f); ++i) {
         w = w->nextInFocusChain();
         if (w->isEnabled() && w->focusPolicy() & Qt::TabFocus && w->isVisible()) {
             raggiunti.append(w->objectName());
