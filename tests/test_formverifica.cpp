@@ -35,6 +35,8 @@ private slots:
     void datiMancanti();
     void terzoMedio();
     void primaDellaVerifica();
+    void azioneNegativa();
+    void fileVerificaGuasto();
     void dalMenu();
     void istantanea();
 
@@ -260,6 +262,37 @@ void TestFormVerifica::primaDellaVerifica() {
     QCOMPARE(registro_->messaggi().size(), 2);
     QVERIFY(registro_->messaggi().first().contains(QStringLiteral("\"Verifica\"")));
     QVERIFY(!QFile::exists(nomeReportVerifica));
+}
+
+void TestFormVerifica::azioneNegativa() {
+    mettiDati();
+    FormVerifica f;
+    f.show();
+    QVERIFY(digita(&f, "HG2k", "-5"));
+    QVERIFY(premi(&f, "Verifica"));
+    QCOMPARE(registro_->messaggi().size(), 1);
+    QVERIFY2(registro_->messaggi().first().contains(QStringLiteral("azione caratteristica è "
+                                                                   "negativa")),
+             qPrintable(registro_->messaggi().first()));
+    QVERIFY(!f.risultato());
+    QVERIFY(cella(&f, 0, 1).isEmpty());
+}
+
+// A damaged "verifica.dat" is said at once, with its line; the boxes start from the defaults.
+void TestFormVerifica::fileVerificaGuasto() {
+    mettiDati();
+    QVERIFY(scriviFile("verifica.dat", "progetto=a\r\nsito=b\r\ncommittente=c\r\n"
+                                       "progettista=d\r\nG1k=dieci\r\nG2k=0\r\nQk=0\r\n"
+                                       "HG1k=0\r\nHG2k=0\r\nHQk=0\r\npesoFondazione=calcolato\r\n"
+                                       "pesoUnitario=2000\r\nattritoBase=phi\r\nadesione=0\r\n"));
+    FormVerifica f;
+    f.show();
+    const QString avvisi = testoCome(&f, "avvisi");
+    QVERIFY2(avvisi.contains(QStringLiteral("\"verifica.dat\" la riga 5 (G1k) non contiene un "
+                                            "numero")),
+             qPrintable(avvisi));
+    QCOMPARE(testo(&f, "progetto"), QString());
+    QCOMPARE(testo(&f, "G1k"), QStringLiteral("0"));
 }
 
 // "Verifiche", before "Fine" with its own mnemonic, opens one window however often it is
