@@ -18,9 +18,11 @@ inline StatoCalcolo statoEsempio(bool conCarichi) {
     return stato;
 }
 
-inline QByteArray reportDoro(bool conCarichi) {
+// The golden report of a worked example, written with a period or with a comma.
+inline QByteArray reportDoro(bool conCarichi, char separatore = '.') {
     return contenuto(QStringLiteral(ZOLBRENA_TEST_DATA "/report/") +
-                     (conCarichi ? "esempio-carichi.lst" : "esempio.lst"));
+                     (conCarichi ? "esempio-carichi" : "esempio") +
+                     (separatore == ',' ? "-virgola.lst" : ".lst"));
 }
 
 // The lines of a report without their CR LF.
