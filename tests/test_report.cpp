@@ -171,9 +171,7 @@ void TestReport::coefficienteDiSicurezza() {
 }
 
 void TestReport::righeConIlValore_data() {
-    QTest::addColumn<bool>("conCarichi");
-    QTest::newRow("senza carichi") << false;
-    QTest::newRow("con carichi") << true;
+    righeConESenzaCarichi();
 }
 
 // The lines that carry a value are those where the reports written with a period and with a

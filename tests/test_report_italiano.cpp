@@ -43,9 +43,7 @@ void TestReportItaliano::separatoreDi() {
 }
 
 void TestReportItaliano::virgoleSoloNeiValori_data() {
-    QTest::addColumn<bool>("conCarichi");
-    QTest::newRow("senza carichi") << false;
-    QTest::newRow("con carichi") << true;
+    righeConESenzaCarichi();
 }
 
 void TestReportItaliano::virgoleSoloNeiValori() {

@@ -103,9 +103,7 @@ void TestStampaf::cleanup() {
 }
 
 void TestStampaf::stampaLeRigheDelFile_data() {
-    QTest::addColumn<bool>("conCarichi");
-    QTest::newRow("senza carichi") << false;
-    QTest::newRow("con carichi") << true;
+    righeConESenzaCarichi();
 }
 
 void TestStampaf::stampaLeRigheDelFile() {
