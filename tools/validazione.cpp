@@ -382,9 +382,10 @@ solo con Qv), ogni calcolo in cui un fattore esce sotto zero. I bordi che ne seg
   denominatore Nq − 1 tende a zero;
 - Sγ (forma, termine in γ) è negativo quando (0.2 + tan⁶φ)·B′/L′ supera 2: oltre circa 48° su
   una fondazione quadrata, più in alto su una allungata;
-- Gγ = Gq = Gc (piano campagna) è negativo quando tan ω supera 2, cioè ω oltre )" +
-                    fisso(std::atan(2.0), 3) + R"( radianti ()" +
-                    fisso(std::atan(2.0) * 180 / (4 * std::atan(1.0)), 1) + R"(°);
+- Gγ = Gq = Gc (piano campagna) è negativo quando tan ω supera 2, cioè
+  ω oltre )" + fisso(std::atan(2.0), 3) +
+                    R"( radianti ()" + fisso(std::atan(2.0) * 180 / (4 * std::atan(1.0)), 1) +
+                    R"(°);
 - Ic (inclinazione del carico) nelle prove resta positivo fino a Qh/Qv = tan φ, oltre il quale
   il carico è già rifiutato; i fattori N, D, B e Sc non scendono sotto zero nel campo dei dati,
   salvo Nc per angoli di attrito piccolissimi, dove Nq − 1 si perde negli arrotondamenti del
@@ -422,7 +423,9 @@ std::string sezioneQlim(const DatiPagina& d, std::string& errore) {
 Qlim è una pressione lorda, in Kg/mq, sull'area efficace B′·L′ = (B − 2·eB)·(L − 2·eL): il
 carico verticale che porta la fondazione a rottura è Qlim·B′·L′. Va confrontata con la
 pressione del carico sulla stessa area, Qv/(B′·L′), con Qv comprensivo del peso della
-fondazione e del terreno che le sta sopra; non con Qv/(B·L). Nell'esempio 2: B′·L′ = )" +
+fondazione e del terreno che le sta sopra; non con Qv/(B·L).
+
+Nell'esempio 2: B′·L′ = )" +
            fisso(s.B, 3) + " × " + fisso(s.L, 3) + " = " + fisso(area, 3) +
            " mq; Qlim·B′·L′ = " + fisso(s.Qlim * area, 0) +
            " Kg; Qv/(B′·L′) = " + fisso(s.Qv / area, 2) +
@@ -460,13 +463,14 @@ TestiCalcolo testiPubblicati(const DatiPubblicati& p, std::array<std::string, 6>
 std::string sezionePubblicati(const DatiPagina& d, std::string& errore) {
     std::string t = R"(## Confronto con esempi pubblicati
 
-I dati sono convertiti nelle unità del programma con 1 ft = )" +
-                    testonum(metriPerPiede) + " m, 1 pcf = " + testonum(kgfm3PerPcf) +
-                    " Kg/mc, 1 ksf = " + testonum(kgfm2PerKsf) + R"( Kg/mq (arrotondati a quattro
-decimali, come si inseriscono nelle finestre); carico centrato e verticale, piani orizzontali. Il
-rapporto è Zolbrena / pubblicato. Una variante diversa dei fattori di forma o di profondità non
-è un errore: ogni metodo pubblicato ha i suoi, e il confronto mostra quale fattore spiega la
-differenza.
+I dati sono convertiti nelle unità del programma con
+1 ft = )" + testonum(metriPerPiede) +
+                    " m, 1 pcf = " + testonum(kgfm3PerPcf) +
+                    " Kg/mc, 1 ksf = " + testonum(kgfm2PerKsf) + R"( Kg/mq,
+arrotondati a quattro decimali come si inseriscono nelle finestre; carico centrato e verticale,
+piani orizzontali. Il rapporto è Zolbrena / pubblicato. Una variante diversa dei fattori di
+forma o di profondità non è un errore: ogni metodo pubblicato ha i suoi, e il confronto mostra
+quale fattore spiega la differenza.
 
 | Fonte | Esempio | Dati per Zolbrena | Pubblicato | Zolbrena | Rapporto | Che cosa spiega la differenza |
 |---|---|---|---:|---:|---:|---|
