@@ -2,7 +2,8 @@
 
 // Makes the opening of one file for reading fail, as a damaged disk does, while every other
 // open goes through: the executable defines open64, which Qt's file engine calls, and is
-// linked with ENABLE_EXPORTS so that Qt finds it before the C library's.
+// linked with ENABLE_EXPORTS so that Qt finds it before the C library's. Include it in one
+// source file of a test program only.
 #include <atomic>
 
 #ifndef _WIN32
