@@ -61,6 +61,7 @@ struct Intervallo {
     std::string_view oltre = {};
 };
 
+// A bound, so a constant: the same double as the calculation's 4·atan(1), halved.
 constexpr double angoloRetto = std::numbers::pi / 2;
 
 // The boxes in the window's order, phi in degrees as typed.
@@ -151,9 +152,9 @@ struct Fattore {
 };
 
 // Every factor, in the report's order. Sq goes below zero at a friction angle of a degree
-// or two, Sgamma from about 48 degrees on a square footing, Ic under a steep load, the
-// ground factors where tan omega exceeds 2; Nc does at a friction angle so small that Nq
-// rounds below 1.
+// or two, Sgamma from about 48 degrees on a square footing, the ground factors where
+// tan omega exceeds 2, Nc at a friction angle so small that Nq rounds below 1. The others
+// stay positive over the inputs the checks above let through; they are checked all the same.
 constexpr Fattore fattori[] = {
     {&S::Ngamma, "di capacità portante Nγ", attritoPiccolo},
     {&S::Nq, "di capacità portante Nq", attritoPiccolo},
