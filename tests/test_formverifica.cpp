@@ -191,8 +191,7 @@ void TestFormVerifica::rifiutoDelCalcolo() {
     const RisultatoCalcolo atteso = calcolo(
         {"2", "3", "1", "1800", "0", "0", "0.1", "0.2", "0", "22000", "0", "0", "3"}, s, '.');
     QVERIFY(!atteso.riuscito());
-    QCOMPARE(registro_->messaggi(),
-             QStringList{QString::fromUtf8(atteso.errore.data(), atteso.errore.size())});
+    QCOMPARE(registro_->messaggi(), QStringList{QString::fromStdString(atteso.errore)});
     QVERIFY(cella(&f, 0, 8).endsWith(registro_->messaggi().first()));
     QVERIFY(testoCome(&f, "esito").contains(QStringLiteral("non determinato")));
 }

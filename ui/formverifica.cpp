@@ -128,7 +128,7 @@ QString numeroInCasella(double valore) {
 constexpr double daNperkN = 100;
 
 QString colonna(double valore, int decimali = 2) {
-    return numeroFisso(valore, decimali, separatoreUtente());
+    return numeroFisso(valore, decimali, separatoreDi(QLocale::system()));
 }
 
 constexpr const char* nomiCombinazioni[numeroCombinazioni] = {
@@ -387,7 +387,8 @@ void FormVerifica::verifica() {
     if (const EsitoScrittura scritto = scriviVerifica(file_); !scritto.riuscita()) {
         messaggio(this, fraseSalvataggio(scritto));
     }
-    risultato_ = zolbrena::verifica(dati_, datiVerifica(file_, dati_.phi));
+    risultato_ =
+        zolbrena::verifica(dati_, datiVerifica(file_, dati_.phi), separatoreDi(QLocale::system()));
     mostraRisultato();
     if (risultato_->rifiuto != RifiutoVerifica::nessuno) {
         messaggio(this, fraseRifiutoVerifica(risultato_->rifiuto));
@@ -397,8 +398,7 @@ void FormVerifica::verifica() {
     // A refusal of the calculation is told as the calculation window tells it.
     for (const EsitoCombinazione& c : risultato_->combinazioni) {
         if (!c.calcolata()) {
-            messaggio(this, QString::fromUtf8(c.rifiutoCalcolo.data(),
-                                              static_cast<qsizetype>(c.rifiutoCalcolo.size())));
+            messaggio(this, QString::fromStdString(c.rifiutoCalcolo));
             break;
         }
     }
@@ -459,7 +459,8 @@ void FormVerifica::adattaAlloSchermo() {
 QList<QStringList> FormVerifica::pagine() const {
     const IntestazioneVerifica intestazione{file_.progetto, QDate::currentDate(),
                                             QStringLiteral(ZOLBRENA_VERSIONE)};
-    return pagineVerifica(intestazione, {dati_, file_, *risultato_}, separatoreUtente());
+    return pagineVerifica(intestazione, {dati_, file_, *risultato_},
+                          separatoreDi(QLocale::system()));
 }
 
 void FormVerifica::stampa() {

@@ -77,9 +77,7 @@ QString frasePosizione(PosizioneRisultante posizione, const QString& lato) {
 
 QString fraseEsito(const EsitoCombinazione& esito) {
     if (!esito.calcolata()) {
-        return QStringLiteral("non calcolabile: ") +
-               QString::fromUtf8(esito.rifiutoCalcolo.data(),
-                                 static_cast<qsizetype>(esito.rifiutoCalcolo.size()));
+        return QStringLiteral("non calcolabile: ") + QString::fromStdString(esito.rifiutoCalcolo);
     }
     return esito.verificata() ? QStringLiteral("VERIFICATA") : QStringLiteral("NON VERIFICATA");
 }
