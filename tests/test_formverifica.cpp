@@ -235,7 +235,10 @@ void TestFormVerifica::datiMancanti() {
     QVERIFY(testoCome(&f, "esito").contains(QStringLiteral("carichi.dat")));
     QVERIFY(premi(&f, "Verifica"));
     QCOMPARE(registro_->messaggi().size(), 1);
-    QVERIFY(registro_->messaggi().first().contains(QStringLiteral("carichi.dat")));
+    const QString detto = registro_->messaggi().first();
+    QVERIFY2(detto.contains(QStringLiteral("\"carichi.dat\" non esiste")), qPrintable(detto));
+    QVERIFY2(detto.contains(QStringLiteral("\"terreno.dat\" non esiste")), qPrintable(detto));
+    QVERIFY2(detto.endsWith(QStringLiteral("riaprirla con \"Verifiche\".")), qPrintable(detto));
     QVERIFY(!f.risultato());
 }
 

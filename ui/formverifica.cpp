@@ -297,7 +297,7 @@ void FormVerifica::carica() {
     riempiStato(dati_, lettura);
     dati_.Fs = 3;
     if (!lettura.completa()) {
-        datiMancanti_ = fraseDatiMancanti(lettura);
+        datiMancanti_ = fraseDatiMancantiVerifica(lettura);
         esito_->setText(datiMancanti_);
     }
     const LetturaVerifica verificaLetta = leggiVerifica();

@@ -1,6 +1,22 @@
 #include "frasiverifica.h"
 
+#include "frasi.h"
+#include "testi.h"
+
+#include <QStringList>
+
 namespace zolbrena {
+
+QString fraseDatiMancantiVerifica(const LetturaDati& lettura) {
+    QStringList frasi{QStringLiteral("Mancano dati per la verifica:")};
+    for (const ProblemaDati& problema : lettura.problemi) {
+        frasi.append(fraseProblema(problema));
+    }
+    frasi.append(QStringLiteral("Dopo aver confermato i dati dal menu \"%1\", chiudere questa "
+                                "finestra con \"Chiudi\" e riaprirla con \"%2\".")
+                     .arg(titoloVoce("mnudati"), titoloVoce("mnuverifiche")));
+    return frasi.join(u'\n');
+}
 
 QString fraseRifiutoVerifica(RifiutoVerifica rifiuto) {
     switch (rifiuto) {
