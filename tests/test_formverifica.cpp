@@ -321,6 +321,11 @@ void TestFormVerifica::dalMenu() {
     QVERIFY(!principale.formVerifica());
     QVERIFY(scegli(&principale, "mnuverifiche"));
     QCOMPARE(testo(principale.formVerifica(), "G1k"), QStringLiteral("0"));
+    // Esc is "Chiudi" too.
+    QTest::keyClick(controllo<QLineEdit>(principale.formVerifica(), "G1k"), Qt::Key_Escape);
+    eseguiEliminazioni();
+    QVERIFY(!principale.formVerifica());
+    QVERIFY(scegli(&principale, "mnuverifiche"));
     QVERIFY(scegli(&principale, "mnufine"));
     QVERIFY(!principale.formVerifica());
 }
