@@ -19,18 +19,19 @@ using namespace zolbrena::prova;
 
 namespace {
 
-// Run when Qt hands a finished print document to CUPS, before and after CUPS answers.
+// Run when the print service hands a finished document to CUPS, before and after CUPS answers.
 std::function<void()> allaConsegna;
 std::function<void()> dopoLaConsegna;
 
 } // namespace
 
-// The printer sends every document through cupsPrintFile. This executable exports its own
-// definition, which is found before libcups's, so a test can stop the scheduler at that
-// very moment of a print.
+// The print service sends every document through cupsPrintFile, which it looks up at print
+// time among all the process's symbols. This executable exports its own definition, which
+// that lookup finds before libcups's, so a test can stop the scheduler at that very moment
+// of a print.
 extern "C" int cupsPrintFile(const char* name, const char* filename, const char* title,
                              int num_options, cups_option_t* options) {
-    // libcups itself, as loaded by the plugin: its symbol, not this one.
+    // libcups itself, as the print service loaded it: its symbol, not this one.
     static const auto originale = reinterpret_cast<decltype(&cupsPrintFile)>(
         dlsym(dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD), "cupsPrintFile"));
     if (allaConsegna) {
