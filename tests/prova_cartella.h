@@ -26,9 +26,15 @@ inline bool scriviFile(const QString& percorso, const QByteArray& dati) {
 }
 
 // A fresh temporary directory made current for one test; the previous one comes back after.
+// It is made inside `dentro`: the system's temporary folder, or the working directory for a
+// benchmark that measures the disk the user works on.
 class CartellaDiLavoro {
 public:
-    CartellaDiLavoro() : precedente_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    explicit CartellaDiLavoro(const QString& dentro = QDir::tempPath())
+        : dir_(QDir(dentro).filePath(QStringLiteral("zolbrena-XXXXXX"))),
+          precedente_(QDir::currentPath()) {
+        QDir::setCurrent(dir_.path());
+    }
     ~CartellaDiLavoro() { QDir::setCurrent(precedente_); }
     CartellaDiLavoro(const CartellaDiLavoro&) = delete;
     CartellaDiLavoro& operator=(const CartellaDiLavoro&) = delete;
