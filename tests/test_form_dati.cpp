@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "numeri.h"
 #include "prova_dialoghi.h"
+#include "stato.h"
 #include "test_ui_comune.h"
 
 #include <optional>
@@ -168,7 +169,7 @@ void TestFormDati::testiNonNumerici() {
         const double valore = legginum(testi[i].toStdString());
         // omega (Text12) is kept in single precision
         righe += QByteArray::fromStdString(dialogo->caselle[i] == "Text12"
-                                               ? testonum(inSingolaPrecisione(valore))
+                                               ? testonum(inclinazioneSingola(valore))
                                                : testonum(valore)) +
                  "\r\n";
     }
