@@ -27,8 +27,10 @@ const QString calcoloDaRiaprire =
                    "salvati, chiuderla con %2 e riaprirla con %3.")
         .arg(citazione("CALCOLO ZOLBRENA"), citazione("E  X  I  T"), citazione("Elaborazione"));
 
-// The two ways a working directory refuses a write, even to root.
-enum class Disco { solaLettura, pieno };
+// The ways a working directory refuses a write, even to root. An almost full disk has one
+// block left, more than a file's bytes but not what a new file takes beside them on most
+// disks (its entry, its index); a tmpfs takes no block for those, so it has no inode left.
+enum class Disco { solaLettura, pieno, quasiPieno };
 
 // What the print scheduler does to "S T A M P A".
 enum class Stampa { fermo, rifiuta, fermoAllaConsegna, fermoDopoLaConsegna };
@@ -177,11 +179,28 @@ bool TestGuastiAmbiente::montaCartella() {
 }
 
 bool TestGuastiAmbiente::guasta(Disco disco) {
-    return disco == Disco::solaLettura ? tmpfs_->rendiSolaLettura() : tmpfs_->riempi();
+    switch (disco) {
+    case Disco::solaLettura:
+        return tmpfs_->rendiSolaLettura();
+    case Disco::pieno:
+        return tmpfs_->riempi();
+    case Disco::quasiPieno:
+        return tmpfs_->riempi(QStorageInfo(QDir::currentPath()).blockSize()) &&
+               tmpfs_->occupaInode();
+    }
+    Q_UNREACHABLE();
 }
 
 bool TestGuastiAmbiente::ripara(Disco disco) {
-    return disco == Disco::solaLettura ? tmpfs_->rendiScrivibile() : tmpfs_->svuota();
+    switch (disco) {
+    case Disco::solaLettura:
+        return tmpfs_->rendiScrivibile();
+    case Disco::pieno:
+        return tmpfs_->svuota();
+    case Disco::quasiPieno:
+        return tmpfs_->liberaInode() && tmpfs_->svuota();
+    }
+    Q_UNREACHABLE();
 }
 
 void TestGuastiAmbiente::okSenzaScrittura_data() {
@@ -190,6 +209,7 @@ void TestGuastiAmbiente::okSenzaScrittura_data() {
     for (const Dialogo* d : dialoghi) {
         QTest::addRow("read-only, %s", d->file) << Disco::solaLettura << d;
         QTest::addRow("full, %s", d->file) << Disco::pieno << d;
+        QTest::addRow("almost full, %s", d->file) << Disco::quasiPieno << d;
     }
 }
 
@@ -242,6 +262,8 @@ void TestGuastiAmbiente::stampaSenzaScrittura_data() {
     QTest::newRow("read-only, no report") << Disco::solaLettura << false;
     QTest::newRow("full, earlier report") << Disco::pieno << true;
     QTest::newRow("full, no report") << Disco::pieno << false;
+    QTest::newRow("almost full, earlier report") << Disco::quasiPieno << true;
+    QTest::newRow("almost full, no report") << Disco::quasiPieno << false;
 }
 
 void TestGuastiAmbiente::stampaSenzaScrittura() {

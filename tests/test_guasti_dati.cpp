@@ -482,7 +482,7 @@ void TestGuastiDati::fileSpeciale() {
 
     // "O K" in the dialog, hidden with its texts, keeps the pipe and the texts.
     registro_->svuota();
-    QVERIFY(programma_->dialogo(*dialogo));
+    QVERIFY(dialogo->finestra(programma_->form1()));
     QWidget* d = programma_->conferma(*dialogo, dialogo->esempio);
     QVERIFY(d);
     QVERIFY(d->isVisible());
