@@ -404,6 +404,9 @@ void TestGuastiDati::righeOltreIlRecord() {
 // The working folder deleted while the program runs, then created again under its name:
 // while it is missing the windows say so and what to do; once it is back, it is used.
 void TestGuastiDati::cartellaRicreata() {
+#ifdef Q_OS_WIN
+    QSKIP("on Windows the folder a program is in cannot be removed");
+#else
     const QString lavoro = cartella_->percorso("lavoro");
     QVERIFY(QDir().mkdir(lavoro) && QDir::setCurrent(lavoro));
     QVERIFY(programma_->confermaEsempio());
@@ -448,6 +451,7 @@ void TestGuastiDati::cartellaRicreata() {
     QVERIFY(premi(f, "Command1"));
     QCOMPARE(testo(f, "Text14"), caricoLimiteEsempio);
     QCOMPARE(registro_->messaggi(), QStringList());
+#endif
 }
 
 void TestGuastiDati::fileSpeciale_data() {
