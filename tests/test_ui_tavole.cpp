@@ -129,9 +129,8 @@ QString rigaControllo(QWidget* c) {
         campi.append(carattereDi(c->font()));
     }
     if (qobject_cast<QLabel*>(c)) {
-        const std::optional<QColor> sfondo = coloreProprio(c, QPalette::Active, QPalette::Window);
-        campi.append(c->autoFillBackground() && sfondo ? "opaca=" + rgb(*sfondo)
-                                                       : QStringLiteral("trasparente"));
+        campi.append(c->autoFillBackground() ? "opaca=" + rgb(c->palette().color(QPalette::Window))
+                                             : QStringLiteral("trasparente"));
     } else if (const auto* casella = qobject_cast<QLineEdit*>(c)) {
         campi.append(casella->isReadOnly() ? QStringLiteral("sola-lettura")
                                            : QStringLiteral("modificabile"));
