@@ -125,7 +125,10 @@ QString rigaControllo(QWidget* c) {
     QStringList campi = {c->objectName(), QString::fromLatin1(c->metaObject()->className()),
                          twip(c->pos()), twip(c->size())};
     if (qobject_cast<QLabel*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QPushButton*>(c)) {
-        campi.append(visibile(testoDi(c)));
+        // The version Label2 of the main window states stands as "{versione}", so that a new
+        // version does not rewrite the golden file.
+        campi.append(visibile(
+            testoDi(c).replace(QStringLiteral(ZOLBRENA_VERSIONE), QStringLiteral("{versione}"))));
         campi.append(carattereDi(c->font()));
     }
     if (qobject_cast<QLabel*>(c)) {
