@@ -270,15 +270,20 @@ bool scriviRighe(const QString& percorso, const QStringList& righe) {
            file.write((righe.join(u'\n') + u'\n').toUtf8()) >= 0;
 }
 
-// Under a scale factor a font may be fitted where it is not at 100 %: there the fitted
-// size and width are left out, and adattamento checks them against the design.
+// The fitted size and width of a font are those of Linux at 100 %, where the golden files
+// are written: under a scale factor, or with Windows's style and fonts, a text may need
+// another fit, so there they are left out and adattamento checks them against the design.
 QString senzaAdattamento(QString riga) {
     static const QRegularExpression adattabili(QStringLiteral("  (punti|stretto)=\\S+"));
     return riga.remove(adattabili);
 }
 
-bool inScala() {
-    return QGuiApplication::primaryScreen()->devicePixelRatio() != 1;
+bool adattamentoDiRiferimento() {
+#ifdef Q_OS_WIN
+    return false;
+#else
+    return QGuiApplication::primaryScreen()->devicePixelRatio() == 1;
+#endif
 }
 
 // The design size of a control's font, as its window's golden file gives it.
@@ -382,7 +387,7 @@ void TestUiTavole::tavole() {
     for (qsizetype i = 0; i < std::max(doro.size(), attese.size()); ++i) {
         QString atteso = doro.value(i, QStringLiteral("(no line)"));
         QString costruito = attese.value(i, QStringLiteral("(no line)"));
-        if (inScala()) {
+        if (!adattamentoDiRiferimento()) {
             atteso = senzaAdattamento(atteso);
             costruito = senzaAdattamento(costruito);
         }
