@@ -428,7 +428,7 @@ void TestUiTavole::adattamento() {
                                                               font.stretch() != QFont::Unstretched);
         QVERIFY2(font.pointSizeF() <= *punti, chi);
         QVERIFY2(!adattato || QFontMetricsF(progetto).horizontalAdvance(testo) > spazioDi(c) ||
-                     QFontMetricsF(progetto).height() > c->height(),
+                     QFontMetricsF(progetto).tightBoundingRect(testo).height() > c->height(),
                  chi + " fitted though the design font fits");
         QVERIFY2(QFontMetricsF(font).horizontalAdvance(testo) <= spazioDi(c), chi + " clipped");
     }
