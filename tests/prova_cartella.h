@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <optional>
 #ifndef Q_OS_WIN
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -139,6 +140,42 @@ private:
     QString cartella_;
     bool montato_;
     quint64 inode_ = 0; // the tmpfs's inodes before occupaInode
+};
+
+// A fresh working directory for one test that can become a small tmpfs mounted inside it,
+// for a write that must fail; the tmpfs is left and unmounted before the folder goes.
+class CartellaConTmpfs {
+public:
+    CartellaConTmpfs() = default;
+    ~CartellaConTmpfs() {
+        QDir::setCurrent(cartella_.percorso(QStringLiteral(".")));
+        tmpfs_.reset();
+    }
+    CartellaConTmpfs(const CartellaConTmpfs&) = delete;
+    CartellaConTmpfs& operator=(const CartellaConTmpfs&) = delete;
+
+    bool valida() const { return cartella_.valida(); }
+    QString percorso(const QString& nome) const { return cartella_.percorso(nome); }
+
+    // Mounts a tmpfs of `dimensione` and makes it the working directory; gives why it could
+    // not, or an empty text.
+    QString monta(const QString& dimensione) {
+        if (const QString motivo = Tmpfs::impossibile(); !motivo.isEmpty()) {
+            return motivo;
+        }
+        const QString punto = cartella_.percorso(QStringLiteral("montato"));
+        tmpfs_.emplace(punto, dimensione);
+        if (!tmpfs_->montato() || !QDir::setCurrent(punto)) {
+            return QStringLiteral("cannot mount a tmpfs here");
+        }
+        return {};
+    }
+    // The tmpfs, once monta() has mounted it.
+    Tmpfs& tmpfs() { return *tmpfs_; }
+
+private:
+    CartellaDiLavoro cartella_;
+    std::optional<Tmpfs> tmpfs_;
 };
 
 } // namespace zolbrena::prova
