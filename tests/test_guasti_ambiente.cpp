@@ -20,12 +20,6 @@ using namespace zolbrena::prova;
 
 namespace {
 
-// After "O K" while the calculation window is loaded: it still shows the earlier data.
-const QString calcoloDaRiaprire =
-    QStringLiteral("La finestra %1 mostra ancora i dati di prima: per calcolare con quelli appena "
-                   "salvati, chiuderla con %2 e riaprirla con %3.")
-        .arg(citazione("CALCOLO ZOLBRENA"), citazione("E  X  I  T"), citazione("Elaborazione"));
-
 // The ways a working directory refuses a write, even to root. An almost full disk has one
 // block left, more than a file's bytes but not what a new file takes beside them on most
 // disks (its entry, its index); a tmpfs takes no block for those, so it has no inode left.
@@ -72,7 +66,6 @@ enum class Guasto {
     cartellaCancellata
 };
 
-const QString reportInviato = QStringLiteral("Report \"zolbren.lst\" inviato alla stampante.");
 const QString reportSalvato = QStringLiteral("Il report è salvato in \"zolbren.lst\".");
 
 } // namespace

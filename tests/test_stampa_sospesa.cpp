@@ -12,7 +12,6 @@ using namespace zolbrena::prova;
 
 namespace {
 
-const QString reportInviato = QStringLiteral("Report \"zolbren.lst\" inviato alla stampante.");
 const QString nonRisponde =
     QStringLiteral("Stampa non riuscita: il servizio di stampa non risponde. Il report è salvato "
                    "in \"zolbren.lst\".");
