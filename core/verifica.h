@@ -93,6 +93,9 @@ struct RisultatoVerifica {
     std::array<EsitoCombinazione, numeroCombinazioni> combinazioni{};
     PosizioneRisultante lungoB = PosizioneRisultante::terzoMedio;
     PosizioneRisultante lungoL = PosizioneRisultante::terzoMedio;
+    // Both eccentricities together: the whole base is in compression only inside the kern,
+    // the rhombus eB/B + eL/L <= 1/6, smaller than the two middle thirds.
+    bool nelNocciolo = true;
     // The calculated combination with the largest Ed/Rd; numeroCombinazioni if none.
     std::size_t governante = numeroCombinazioni;
 

@@ -34,6 +34,8 @@ private slots:
     void numeroNonValido();
     void datiMancanti();
     void terzoMedio();
+    void nocciolo_data();
+    void nocciolo();
     void primaDellaVerifica();
     void azioneNegativa();
     void fileVerificaGuasto();
@@ -253,6 +255,32 @@ void TestFormVerifica::terzoMedio() {
              qPrintable(avvisi));
     QVERIFY2(avvisi.contains(QStringLiteral("lato L la risultante è oltre un terzo")),
              qPrintable(avvisi));
+}
+
+// B 2, L 3: eB 0.25 and eL 0.4 are each inside their middle thirds, together outside the
+// kern (0.25/2 + 0.4/3 = 0.258 > 1/6); eB 0.1 and eL 0.2 are inside it (0.117).
+void TestFormVerifica::nocciolo_data() {
+    QTest::addColumn<QByteArray>("carichi");
+    QTest::addColumn<QString>("avvisi");
+    QTest::newRow("outside the kern")
+        << QByteArray("0.25\r\n0.4\r\n0\r\n0\r\n0\r\n0\r\n")
+        << QStringLiteral("Attenzione: con le due eccentricità insieme la risultante è fuori dal "
+                          "nocciolo centrale (eB/B + eL/L > 1/6): parte della base non è "
+                          "compressa.");
+    QTest::newRow("inside the kern")
+        << QByteArray("0.1\r\n0.2\r\n0\r\n0\r\n0\r\n0\r\n") << QString();
+}
+
+void TestFormVerifica::nocciolo() {
+    QFETCH(QByteArray, carichi);
+    QFETCH(QString, avvisi);
+    mettiDati("1800\r\n30\r\n0\r\n", carichi);
+    FormVerifica f;
+    f.show();
+    QVERIFY(digita(&f, "G1k", "10000"));
+    QVERIFY(premi(&f, "Verifica"));
+    QVERIFY(!cella(&f, 0, 0).isEmpty());
+    QCOMPARE(testoCome(&f, "avvisi"), avvisi);
 }
 
 void TestFormVerifica::primaDellaVerifica() {

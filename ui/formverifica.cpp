@@ -435,6 +435,9 @@ void FormVerifica::mostraRisultato() {
             avvisi.append(frase);
         }
     }
+    if (const QString frase = fraseNocciolo(r); valido && !frase.isEmpty()) {
+        avvisi.append(frase);
+    }
     avvisi_->setText(avvisi.join(u'\n'));
     // Every column and row in view: the window grows to the table rather than scroll it.
     tabella_->resizeColumnsToContents();
