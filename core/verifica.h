@@ -34,6 +34,11 @@ struct DatiVerifica {
     double adesione = 0;                          // daN/m2, adhesion of the base
 };
 
+// The footing and the soil over it from the entered sides and depth, daN.
+inline double pesoDallaGeometria(const StatoCalcolo& dati, double pesoUnitario) {
+    return dati.B * dati.L * dati.D * pesoUnitario;
+}
+
 // A1 partial factors on one kind of action: favourable or unfavourable.
 struct CoefficientiAzioni {
     double G1;

@@ -34,6 +34,7 @@ private slots:
     void numeroNonValido();
     void datiMancanti();
     void terzoMedio();
+    void pesoCalcolatoNellaCasella();
     void nocciolo_data();
     void nocciolo();
     void primaDellaVerifica();
@@ -255,6 +256,38 @@ void TestFormVerifica::terzoMedio() {
              qPrintable(avvisi));
     QVERIFY2(avvisi.contains(QStringLiteral("lato L la risultante è oltre un terzo")),
              qPrintable(avvisi));
+}
+
+// With the weight from the geometry the disabled weight box shows that weight (2·3·1·2000 =
+// 12000, then 2·3·1·2500 = 15000), never a 0 that reads as no weight; a typed weight comes
+// back when the user types it again, and is the one the checks use.
+void TestFormVerifica::pesoCalcolatoNellaCasella() {
+    mettiDati();
+    FormVerifica f;
+    f.show();
+    auto* calcolato = controllo<QCheckBox>(&f, "pesoCalcolato");
+    QVERIFY(calcolato && calcolato->isChecked());
+    QVERIFY(!controllo<QLineEdit>(&f, "pesoFondazione")->isEnabled());
+    QCOMPARE(testo(&f, "pesoFondazione"), QStringLiteral("12000"));
+    QVERIFY(digita(&f, "pesoUnitario", "2500"));
+    QCOMPARE(testo(&f, "pesoFondazione"), QStringLiteral("15000"));
+    QVERIFY(digita(&f, "pesoUnitario", "25x"));
+    QCOMPARE(testo(&f, "pesoFondazione"), QString());
+    QVERIFY(digita(&f, "pesoUnitario", "2500"));
+
+    QTest::keyClick(calcolato, Qt::Key_Space);
+    QVERIFY(!calcolato->isChecked());
+    QVERIFY(digita(&f, "pesoFondazione", "9000"));
+    QTest::keyClick(calcolato, Qt::Key_Space);
+    QCOMPARE(testo(&f, "pesoFondazione"), QStringLiteral("15000"));
+    QTest::keyClick(calcolato, Qt::Key_Space);
+    QCOMPARE(testo(&f, "pesoFondazione"), QStringLiteral("9000"));
+
+    QVERIFY(digita(&f, "G1k", "10000"));
+    QVERIFY(premi(&f, "Verifica"));
+    QVERIFY(f.risultato());
+    QCOMPARE(f.risultato()->peso, 9000.0);
+    QCOMPARE(cella(&f, 1, 1), QStringLiteral("19000.00"));
 }
 
 // B 2, L 3: eB 0.25 and eL 0.4 are each inside their middle thirds, together outside the
