@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -35,6 +36,7 @@ private slots:
     void datiMancanti();
     void terzoMedio();
     void pesoCalcolatoNellaCasella();
+    void documentoAPassoFisso();
     void nocciolo_data();
     void nocciolo();
     void primaDellaVerifica();
@@ -288,6 +290,21 @@ void TestFormVerifica::pesoCalcolatoNellaCasella() {
     QVERIFY(f.risultato());
     QCOMPARE(f.risultato()->peso, 9000.0);
     QCOMPARE(cella(&f, 1, 1), QStringLiteral("19000.00"));
+}
+
+// The report's columns line up in the window only in a fixed-pitch face: a narrow and a wide
+// letter take the same room (under Wine the system's fixed font is a proportional one).
+void TestFormVerifica::documentoAPassoFisso() {
+    mettiDati();
+    FormVerifica f;
+    f.show();
+    digitaAzioni(&f);
+    QVERIFY(premi(&f, "Verifica"));
+    const auto* documento = controllo<QPlainTextEdit>(&f, "documento");
+    QVERIFY(documento && documento->toPlainText().contains(QStringLiteral("Rd = Qlim")));
+    const QFontMetricsF metriche(documento->font());
+    QCOMPARE(metriche.horizontalAdvance(QStringLiteral("iiiiiiiiii")),
+             metriche.horizontalAdvance(QStringLiteral("MMMMMMMMMM")));
 }
 
 // B 2, L 3: eB 0.25 and eL 0.4 are each inside their middle thirds, together outside the

@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -249,7 +248,7 @@ void FormVerifica::costruisci() {
     testo_->setAccessibleName(QStringLiteral("Documento della verifica"));
     testo_->setReadOnly(true);
     testo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    testo_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    testo_->setFont(carattereFisso());
     testo_->setMinimumWidth(testo_->fontMetrics().horizontalAdvance(QString(82, u'M')));
     destra->addWidget(testo_, 1);
     auto* fuoriCampo = new QLabel(QStringLiteral("Fuori dal campo di questa verifica:\n") +
