@@ -1,7 +1,8 @@
 """Reads the program's windows through the accessibility bus (AT-SPI), as a screen reader
 does: switches accessibility on for the session, starts the program, opens the four other
 windows with the menu items' own actions, and checks the names, roles, labels and states
-a reader announces, then the results of a calculation as a reader reads them out.
+a reader announces, then the results of a calculation as a reader reads them out; last the
+verification window, its boxes and its outcome.
 
 Usage: test_atspi.py PROGRAM (run in a working directory holding the three data files,
 inside a D-Bus session and an X display).
@@ -42,6 +43,26 @@ FINESTRE = {
         True,
     ),
 }
+# The verification window: the three files' values read-only, then what the user enters.
+VERIFICA = "Verifica SLU — NTC 2018"
+CASELLE_VERIFICA_FILE = [
+    "Lato minore B (m)", "Lato maggiore L (m)", "Affondamento D (m)",
+    "Eccentricità lato B (m)", "Eccentricità lato L (m)",
+    "Inclinazione del piano di posa α (rad)", "Inclinazione del piano campagna ω (rad)",
+    "Peso di volume γ (daN/m³)", "Angolo di attrito φ (°)", "Coesione c (daN/m²)",
+]
+CASELLE_VERIFICA = [
+    "Progetto", "Sito", "Committente", "Progettista",
+    "G1k permanenti strutturali, verticali (daN)",
+    "G2k permanenti non strutturali, verticali (daN)", "Qk variabili, verticali (daN)",
+    "HG1k permanenti strutturali, orizzontali (daN)",
+    "HG2k permanenti non strutturali, orizzontali (daN)", "HQk variabili, orizzontali (daN)",
+    "Peso di volume di fondazione e rinterro (daN/m³)",
+    "Peso W di fondazione e terreno sopra (daN)", "Attrito alla base δ (°)",
+    "Adesione alla base ca (daN/m²)",
+]
+PESO = "Peso W di fondazione e terreno sopra (daN)"
+DOCUMENTO = "Documento della verifica"
 VOCI_MENU = ["Dati", "Geometria fondazioni", "Carichi agenti", "Caratteristiche terreno",
              "Elaborazione", "Verifiche", "Fine"]
 
@@ -155,6 +176,49 @@ def controlla_finestra(pyatspi, app, titolo):
     return f
 
 
+def controlla_verifica(pyatspi, app):
+    f = aspetta(lambda: finestra(app, VERIFICA))
+    if not controlla(f is not None, f"window {VERIFICA!r} did not appear"):
+        return
+    controlla(f.getRoleName() == "frame", f"{VERIFICA}: a {f.getRoleName()}, not a frame")
+    testi = {o.name: o for o in discendenti(f) if o.getRoleName() == "text"}
+    documento = testi.pop(DOCUMENTO, None)
+    controlla(documento is not None and documento.getState().contains(pyatspi.STATE_READ_ONLY),
+              f"{VERIFICA}: no read-only {DOCUMENTO!r}")
+    trovate = list(testi.values())
+    controlla([o.name for o in trovate] == CASELLE_VERIFICA_FILE + CASELLE_VERIFICA,
+              f"{VERIFICA}: boxes named {[o.name for o in trovate]}")
+    for casella in trovate:
+        etichetta = etichetta_di(pyatspi, casella)
+        controlla(etichetta is not None and etichetta.getRoleName() == "label"
+                  and etichetta.name == casella.name,
+                  f"{VERIFICA}: box {casella.name!r} not labelled by its label")
+        controlla(casella.description != "", f"{VERIFICA}: box {casella.name!r} not described")
+        controlla(casella.getState().contains(pyatspi.STATE_READ_ONLY)
+                  == (casella.name in CASELLE_VERIFICA_FILE),
+                  f"{VERIFICA}: box {casella.name!r} read-only is wrong")
+    caselle = {o.name: o for o in trovate}
+    # The weight from B·L·D (2·3·1 m at 2000 daN/m³) is read out, not a 0.
+    if PESO in caselle:
+        controlla(testo(caselle[PESO]) == "12000", f"{PESO!r} reads {testo(caselle[PESO])!r}")
+        controlla(not caselle[PESO].getState().contains(pyatspi.STATE_ENABLED),
+                  f"{PESO!r} is enabled with the weight from the geometry")
+    pulsanti = {o.name: o for o in discendenti(f) if o.getRoleName() == "push button"}
+    controlla(list(pulsanti) == ["Verifica", "Stampa", "Salva PDF…", "Chiudi"],
+              f"{VERIFICA}: buttons named {list(pulsanti)}")
+    azione = "G1k permanenti strutturali, verticali (daN)"
+    if azione in caselle and "Verifica" in pulsanti:
+        caselle[azione].queryEditableText().setTextContents("20000")
+        premi(pulsanti["Verifica"])
+        esito = aspetta(lambda: next((o for o in discendenti(f) if o.getRoleName() == "label"
+                                      and "combinazione più gravosa" in o.name), None))
+        controlla(esito is not None, f"{VERIFICA}: no outcome read out after \"Verifica\"")
+        controlla(documento is not None and "VERIFICA AGLI STATI LIMITE ULTIMI" in testo(documento),
+                  f"{VERIFICA}: the report cannot be read in {DOCUMENTO!r}")
+    if "Chiudi" in pulsanti:
+        premi(pulsanti["Chiudi"])
+
+
 def main():
     attiva_accessibilita()
     import pyatspi
@@ -196,6 +260,9 @@ def main():
                 for nome, valore in attesi.items():
                     controlla(testo(caselle[nome]) == valore,
                               f"{nome!r} reads {testo(caselle[nome])!r}, not {valore!r}")
+
+        premi(voci["Verifiche"])
+        controlla_verifica(pyatspi, app)
 
         premi(voci["Fine"])
         controlla(programma.wait(ATTESA) == 0, "\"Fine\" did not end the program normally")
