@@ -153,14 +153,10 @@ def controlla_principale(pyatspi, app):
     return principale
 
 
-def controlla_finestra(pyatspi, app, titolo):
-    ruolo, caselle, pulsanti, sola_lettura = FINESTRE[titolo]
-    f = aspetta(lambda: finestra(app, titolo))
-    if not controlla(f is not None, f"window {titolo!r} did not appear"):
-        return None
-    controlla(f.getRoleName() == ruolo, f"{titolo}: a {f.getRoleName()}, not a {ruolo}")
-    trovate = [o for o in discendenti(f) if o.getRoleName() == "text"]
-    controlla([o.name for o in trovate] == caselle,
+def controlla_caselle(pyatspi, titolo, trovate, nomi, sola_lettura):
+    """The boxes as a reader finds them: `nomi` in reading order, each named by its label,
+    focusable, read-only where sola_lettura(name) says."""
+    controlla([o.name for o in trovate] == nomi,
               f"{titolo}: boxes named {[o.name for o in trovate]}")
     for casella in trovate:
         etichetta = etichetta_di(pyatspi, casella)
@@ -169,8 +165,19 @@ def controlla_finestra(pyatspi, app, titolo):
                   f"{titolo}: box {casella.name!r} not labelled by its label")
         stato = casella.getState()
         controlla(stato.contains(pyatspi.STATE_FOCUSABLE), f"{casella.name!r} not focusable")
-        controlla(stato.contains(pyatspi.STATE_READ_ONLY) == sola_lettura,
-                  f"{titolo}: box {casella.name!r} read-only is not {sola_lettura}")
+        controlla(stato.contains(pyatspi.STATE_READ_ONLY) == sola_lettura(casella.name),
+                  f"{titolo}: box {casella.name!r} read-only is not "
+                  f"{sola_lettura(casella.name)}")
+
+
+def controlla_finestra(pyatspi, app, titolo):
+    ruolo, caselle, pulsanti, sola_lettura = FINESTRE[titolo]
+    f = aspetta(lambda: finestra(app, titolo))
+    if not controlla(f is not None, f"window {titolo!r} did not appear"):
+        return None
+    controlla(f.getRoleName() == ruolo, f"{titolo}: a {f.getRoleName()}, not a {ruolo}")
+    trovate = [o for o in discendenti(f) if o.getRoleName() == "text"]
+    controlla_caselle(pyatspi, titolo, trovate, caselle, lambda nome: sola_lettura)
     nomi = [o.name for o in discendenti(f) if o.getRoleName() == "push button"]
     controlla(nomi == pulsanti, f"{titolo}: buttons named {nomi}")
     return f
@@ -186,17 +193,10 @@ def controlla_verifica(pyatspi, app):
     controlla(documento is not None and documento.getState().contains(pyatspi.STATE_READ_ONLY),
               f"{VERIFICA}: no read-only {DOCUMENTO!r}")
     trovate = list(testi.values())
-    controlla([o.name for o in trovate] == CASELLE_VERIFICA_FILE + CASELLE_VERIFICA,
-              f"{VERIFICA}: boxes named {[o.name for o in trovate]}")
+    controlla_caselle(pyatspi, VERIFICA, trovate, CASELLE_VERIFICA_FILE + CASELLE_VERIFICA,
+                      lambda nome: nome in CASELLE_VERIFICA_FILE)
     for casella in trovate:
-        etichetta = etichetta_di(pyatspi, casella)
-        controlla(etichetta is not None and etichetta.getRoleName() == "label"
-                  and etichetta.name == casella.name,
-                  f"{VERIFICA}: box {casella.name!r} not labelled by its label")
         controlla(casella.description != "", f"{VERIFICA}: box {casella.name!r} not described")
-        controlla(casella.getState().contains(pyatspi.STATE_READ_ONLY)
-                  == (casella.name in CASELLE_VERIFICA_FILE),
-                  f"{VERIFICA}: box {casella.name!r} read-only is wrong")
     caselle = {o.name: o for o in trovate}
     # The weight from B·L·D (2·3·1 m at 2000 daN/m³) is read out, not a 0.
     if PESO in caselle:
