@@ -329,7 +329,7 @@ QList<QStringList> pagineVerifica(const IntestazioneVerifica& intestazione,
                                   const ContenutoVerifica& contenuto, char separatore) {
     constexpr qsizetype perPagina = righePerPagina - righeTestata;
     QList<QStringList> pagine{QStringList()};
-    for (QStringList blocco : corpo(intestazione, contenuto, separatore)) {
+    for (const QStringList& blocco : corpo(intestazione, contenuto, separatore)) {
         // A block starts a new page when it does not fit on this one but fits on a page.
         if (pagine.last().size() + blocco.size() > perPagina && blocco.size() <= perPagina) {
             pagine.append(QStringList());
