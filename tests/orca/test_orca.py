@@ -1,0 +1,360 @@
+"""The typical road of one calculation, driven by keys alone with Orca listening, as a blind
+engineer works: what Orca says at each step is read from its log and checked against what
+the program shows on the accessibility bus at that moment.
+
+Every key waits until Orca has received it, and every step until Orca has said what the
+step is about; nothing waits for a fixed time. Utterances are grouped by step: those after
+one key and before the next.
+
+Usage: test_orca.py PROGRAM FOLDER [--trascrivi]  (inside an X display and a D-Bus session,
+in an empty working directory; FOLDER takes Orca's log and preferences). --trascrivi also
+prints every step with what was said.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Gio, GLib  # noqa: E402
+
+TEMPO_TOTALE = 180  # seconds for the whole road
+TEMPO_PASSO = 20  # seconds for one step to be heard
+
+QUI = os.path.dirname(os.path.abspath(__file__))
+INIZIO_VOCE = "SPEECH OUTPUT: '"
+FINE_VOCE = re.compile(r"' ?\{[^{}]*\}$")  # the voice after the text, which may span lines
+TASTO = re.compile(r"PROCESS ATSPI_KEY_RELEASED_EVENT: '(.*)' \(\d+\)")
+# xdotool's names of the keys typed as text.
+NOMI_TASTI = {".": "period", ",": "comma", "-": "minus", " ": "space"}
+
+errori = []
+
+
+class Scaduto(Exception):
+    pass
+
+
+def controlla(condizione, messaggio):
+    if not condizione:
+        errori.append(messaggio)
+    return condizione
+
+
+class Orca:
+    """Orca in a process of its own, and what it has said and received so far."""
+
+    def __init__(self, cartella):
+        self.percorso = os.path.join(cartella, "orca.log")
+        self.processo = subprocess.Popen(
+            [sys.executable, os.path.join(QUI, "orca_registro.py"), self.percorso,
+             os.path.join(cartella, "orca")],
+            stdout=open(os.path.join(cartella, "orca.out"), "w"), stderr=subprocess.STDOUT)
+        self.eventi = []  # ("voce", text) and ("tasto", key) in the order of the log
+        self._file = None
+        self._resto = ""
+        self._voce = None  # an utterance whose end is not yet read
+        self.scadenza = time.monotonic() + TEMPO_TOTALE
+
+    def leggi(self):
+        if self._file is None:
+            if not os.path.exists(self.percorso):
+                return
+            self._file = open(self.percorso, encoding="utf-8", errors="replace")
+        self._resto += self._file.read()
+        *righe, self._resto = self._resto.split("\n")
+        for riga in righe:
+            if self._voce is None and INIZIO_VOCE in riga:
+                self._voce = riga[riga.index(INIZIO_VOCE) + len(INIZIO_VOCE):]
+            elif self._voce is not None:
+                self._voce += "\n" + riga
+            elif m := TASTO.search(riga):
+                self.eventi.append(("tasto", m.group(1)))
+            if self._voce is not None and (fine := FINE_VOCE.search(self._voce)):
+                self.eventi.append(("voce", self._voce[:fine.start()].strip()))
+                self._voce = None
+
+    def voci(self, da=0, a=None):
+        return [t for tipo, t in self.eventi[da:a] if tipo == "voce"]
+
+    def attendi(self, da, condizione, cosa):
+        """Waits until what was said since event `da` satisfies `condizione`."""
+        fine = min(time.monotonic() + TEMPO_PASSO, self.scadenza)
+        while True:
+            self.leggi()
+            if condizione(self.voci(da)):
+                return
+            if self.processo.poll() is not None:
+                raise Scaduto(f"Orca ended ({self.processo.returncode}) waiting for {cosa}")
+            if time.monotonic() > fine:
+                raise Scaduto(f"not heard: {cosa}; heard {self.voci(da)}")
+            time.sleep(0.02)
+
+    def ricevuto(self, da, tasto):
+        fine = min(time.monotonic() + TEMPO_PASSO, self.scadenza)
+        while True:
+            self.leggi()
+            if ("tasto", tasto) in self.eventi[da:]:
+                return
+            if time.monotonic() > fine:
+                raise Scaduto(f"Orca never received the key {tasto!r}")
+            time.sleep(0.02)
+
+    def ferma(self):
+        if self.processo.poll() is None:
+            self.processo.terminate()
+            try:
+                self.processo.wait(10)
+            except subprocess.TimeoutExpired:
+                self.processo.kill()
+                self.processo.wait()
+
+
+def contiene(*parti):
+    """Some utterance holds each of `parti`, in this order among the utterances."""
+    def condizione(voci):
+        i = 0
+        for voce in voci:
+            if i < len(parti) and parti[i] in voce:
+                i += 1
+        return i == len(parti)
+    return condizione
+
+
+def spazi(testo):
+    return " ".join(testo.split())
+
+
+class Strada:
+    """The road taken: each step a key, what it is about, and the utterances it got."""
+
+    def __init__(self, orca):
+        self.orca = orca
+        self.passi = []  # [description, first event, last event + 1 or None]
+
+    def _inizia(self, descrizione):
+        self.orca.leggi()
+        if self.passi:
+            self.passi[-1][2] = len(self.orca.eventi)
+        self.passi.append([descrizione, len(self.orca.eventi), None])
+        return len(self.orca.eventi)
+
+    def premi(self, tasto, attesa, cosa, ricevuto=None):
+        """Presses `tasto`, waits until Orca has it, then until `attesa` has been heard."""
+        da = self._inizia(f"{tasto}: {cosa}")
+        subprocess.run(["xdotool", "key", tasto], check=True)
+        self.orca.ricevuto(da, ricevuto or tasto)
+        self.orca.attendi(da, attesa, cosa)
+        return da
+
+    def scrivi(self, testo):
+        for carattere in testo:
+            self.premi(NOMI_TASTI.get(carattere, carattere), lambda voci: True,
+                       f"typing {carattere!r}", ricevuto=carattere)
+
+    def voci(self, passo):
+        _, da, a = passo
+        return self.orca.voci(da, a)
+
+    def chiudi(self):
+        self._inizia("end")
+
+    def trascrivi(self):
+        for passo in self.passi:
+            print(passo[0])
+            for voce in self.voci(passo):
+                print("    ", repr(voce))
+
+
+# The bus, read as Orca reads it: the truth each utterance is checked against.
+
+def attiva_accessibilita():
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled",
+                                         GLib.Variant("b", True))),
+                  None, Gio.DBusCallFlags.NONE, -1, None)
+
+
+def figli(oggetto):
+    return [f for f in oggetto if f is not None]
+
+
+def discendenti(oggetto):
+    for figlio in figli(oggetto):
+        yield figlio
+        yield from discendenti(figlio)
+
+
+def applicazione(pyatspi):
+    for app in figli(pyatspi.Registry.getDesktop(0)):
+        if app.name == "zolbrena" and app.childCount:
+            return app
+    return None
+
+
+def focalizzato(pyatspi, app):
+    for finestra in figli(app):
+        for o in discendenti(finestra):
+            if o.getState().contains(pyatspi.STATE_FOCUSED):
+                return o
+    return None
+
+
+def testo(oggetto):
+    return oggetto.queryText().getText(0, -1)
+
+
+def attendi_bus(funzione, cosa):
+    fine = time.monotonic() + TEMPO_PASSO
+    while time.monotonic() < fine:
+        if risultato := funzione():
+            return risultato
+        time.sleep(0.05)
+    raise Scaduto(f"not on the bus: {cosa}")
+
+
+class Programma:
+    def __init__(self, percorso, pyatspi):
+        self.pyatspi = pyatspi
+        ambiente = dict(os.environ, QT_QPA_PLATFORM="xcb")
+        self.processo = subprocess.Popen([percorso], env=ambiente)
+        self.app = attendi_bus(lambda: applicazione(pyatspi), "the program")
+
+    def finestra(self, titolo):
+        return attendi_bus(lambda: next((f for f in figli(self.app) if f.name == titolo), None),
+                           f"the window {titolo!r}")
+
+    def focalizzato(self):
+        return focalizzato(self.pyatspi, self.app)
+
+    def visibile(self, titolo, ruolo=None):
+        return any(f.name == titolo and (ruolo is None or f.getRoleName() == ruolo)
+                   and f.getState().contains(self.pyatspi.STATE_SHOWING) for f in figli(self.app))
+
+    def attivo(self):
+        """The accessible that has the keyboard focus, once there is one."""
+        return attendi_bus(self.focalizzato, "an object with the focus")
+
+    def ferma(self):
+        if self.processo.poll() is None:
+            self.processo.kill()
+        self.processo.wait()
+
+
+def passa_alla_finestra(strada, titolo, cosa):
+    """What a desktop does when a window appears or the one above it goes: give it the
+    keyboard (there is no window manager under Xvfb)."""
+    da = strada._inizia(f"the desktop gives the keyboard to {titolo!r}: {cosa}")
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{titolo}$",
+                    "windowfocus"], check=True)
+    strada.orca.attendi(da, contiene(titolo), cosa)
+
+
+# The road.
+
+def casella_udita(strada, programma, nome_finestra):
+    """Tab onto the next box: Orca says its label, and its value is there."""
+    def condizione(voci):
+        o = programma.focalizzato()
+        return o is not None and o.getRoleName() == "text" and contiene(o.name)(voci)
+    strada.premi("Tab", condizione, f"the next box of {nome_finestra!r}")
+    return programma.attivo()
+
+
+def dialogo(strada, programma, voce_menu, discese, titolo, valori):
+    strada.premi("F10", contiene("Dati"), "the menu \"Dati\"")
+    for _ in range(discese):
+        strada.premi("Down", lambda voci: bool(voci), "the next menu item")
+    strada.premi("Return", contiene(titolo), f"the dialog {titolo!r} of {voce_menu!r}")
+    finestra = programma.finestra(titolo)
+    caselle = [o for o in discendenti(finestra) if o.getRoleName() == "text"]
+    controlla(len(caselle) == len(valori), f"{titolo}: {len(caselle)} boxes")
+    for i, valore in enumerate(valori):
+        casella = programma.attivo()
+        controlla(casella.name == caselle[i].name,
+                  f"{titolo}: box {i + 1} has no focus, {casella.name!r} has")
+        if valore is not None:
+            strada.scrivi(valore)
+        if i + 1 < len(valori):
+            casella_udita(strada, programma, titolo)
+    strada.premi("Return", lambda voci: not programma.visibile(titolo), "\"O K\" closing it")
+    passa_alla_finestra(strada, "Zolbrena", "the main window again")
+
+
+def strada_tipica(strada, programma):
+    programma.finestra("Zolbrena")
+    passa_alla_finestra(strada, "Zolbrena", "the main window")
+
+    # In an empty folder the calculation window has no data: its message is heard.
+    strada.premi("F10", contiene("Dati"), "the menu \"Dati\"")
+    strada.premi("Right", contiene("Elaborazione"), "the menu item \"Elaborazione\"")
+
+    def messaggio_udito(voci):
+        # The message box's text, the longest of its labels, heard whole.
+        for f in figli(programma.app):
+            if f.getRoleName() == "alert":
+                etichette = sorted((o.name for o in discendenti(f) if o.getRoleName() == "label"),
+                                   key=len)
+                return bool(etichette) and spazi(etichette[-1]) in spazi(" ".join(voci))
+        return False
+    strada.premi("Return", messaggio_udito, "the message of the window without data")
+    strada.premi("Return", lambda voci: not programma.visibile("Zolbrena", "alert"),
+                 "the message closing")
+    passa_alla_finestra(strada, "CALCOLO ZOLBRENA", "the calculation window again")
+    strada.premi("Tab", contiene("Stampa"), "\"S T A M P A\"")
+    strada.premi("Tab", contiene("Exit"), "\"E  X  I  T\"")
+    strada.premi("space", lambda voci: not programma.visibile("CALCOLO ZOLBRENA"),
+                 "\"E  X  I  T\" closing the window")
+    passa_alla_finestra(strada, "Zolbrena", "the main window again")
+
+    dialogo(strada, programma, "Geometria fondazioni", 1, "Dati geometrici fondazione",
+            ["2", "3", "1"])
+    dialogo(strada, programma, "Carichi agenti", 2, "Form3",
+            ["0.1", "0.2", "2000", "20000", None, None])
+    dialogo(strada, programma, "Caratteristiche terreno", 3, "Form4", ["1800", "30", "500"])
+
+    strada.premi("F10", contiene("Dati"), "the menu \"Dati\"")
+    strada.premi("Right", contiene("Elaborazione"), "the menu item \"Elaborazione\"")
+    strada.premi("Return", contiene("CALCOLO ZOLBRENA"), "the calculation window")
+    calcolo = programma.finestra("CALCOLO ZOLBRENA")
+    caselle = [o for o in discendenti(calcolo) if o.getRoleName() == "text"]
+    strada.premi("Return", lambda voci: bool(voci), "\"C A L C O L O\"")
+    strada.premi("Tab", contiene("Stampa"), "\"S T A M P A\"")
+    strada.premi("Tab", contiene("Exit"), "\"E  X  I  T\"")
+    for _ in caselle:
+        casella_udita(strada, programma, "CALCOLO ZOLBRENA")
+
+
+def main():
+    programma_percorso, cartella = sys.argv[1], sys.argv[2]
+    trascrivi = "--trascrivi" in sys.argv[3:]
+    attiva_accessibilita()
+    import pyatspi
+
+    orca = Orca(cartella)
+    strada = Strada(orca)
+    programma = None
+    try:
+        orca.attendi(0, lambda voci: bool(voci), "Orca starting")
+        programma = Programma(programma_percorso, pyatspi)
+        strada_tipica(strada, programma)
+    except Scaduto as e:
+        errori.append(str(e))
+    finally:
+        strada.chiudi()
+        if programma:
+            programma.ferma()
+        orca.ferma()
+    if trascrivi or errori:
+        strada.trascrivi()
+
+
+if __name__ == "__main__":
+    main()
+    for errore in errori:
+        print("FAIL:", errore, file=sys.stderr)
+    sys.exit(1 if errori else 0)
