@@ -1,6 +1,7 @@
 #include "finestre.h"
 
 #include "accessibilita.h"
+#include "casella.h"
 #include "immagine.h"
 
 #include <QGuiApplication>
@@ -26,7 +27,7 @@ QWidget* creaEtichetta(QWidget& area, const Controllo& c) {
 }
 
 QWidget* creaCasella(QWidget& area, const Controllo& c) {
-    auto* casella = new QLineEdit(QString::fromUtf8(c.testo), &area);
+    auto* casella = new Casella(QString::fromUtf8(c.testo), &area);
     QPalette tavolozza = casella->palette();
     tavolozza.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
     casella->setPalette(tavolozza);

@@ -17,5 +17,6 @@ debug.debugFile = open(sys.argv[1], "w", buffering=1, encoding="utf-8")
 
 from orca import orca  # noqa: E402
 
-orca.getSettingsManager().activate(sys.argv[2], {})
+# No braille display here: Orca would try to reach one at every utterance.
+orca.getSettingsManager().activate(sys.argv[2], {"enableBraille": False})
 sys.exit(orca.main())

@@ -16,15 +16,14 @@ import subprocess
 import sys
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
+QUI = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(QUI))
+from bus_accessibilita import (applicazione, attiva_accessibilita, discendenti,  # noqa: E402
+                               figli, testo)
 
 TEMPO_TOTALE = 180  # seconds for the whole road
 TEMPO_PASSO = 20  # seconds for one step to be heard
 
-QUI = os.path.dirname(os.path.abspath(__file__))
 INIZIO_VOCE = "SPEECH OUTPUT: '"
 FINE_VOCE = re.compile(r"' ?\{[^{}]*\}$")  # the voice after the text, which may span lines
 TASTO = re.compile(r"PROCESS ATSPI_KEY_RELEASED_EVENT: '(.*)' \(\d+\)")
@@ -114,13 +113,16 @@ class Orca:
 
 
 def contiene(*parti):
-    """Some utterance holds each of `parti`, in this order among the utterances."""
+    """What was said holds each of `parti`, in this order."""
     def condizione(voci):
-        i = 0
-        for voce in voci:
-            if i < len(parti) and parti[i] in voce:
-                i += 1
-        return i == len(parti)
+        detto = "\n".join(voci)
+        dove = 0
+        for parte in parti:
+            dove = detto.find(parte, dove)
+            if dove < 0:
+                return False
+            dove += len(parte)
+        return True
     return condizione
 
 
@@ -171,30 +173,6 @@ class Strada:
 
 # The bus, read as Orca reads it: the truth each utterance is checked against.
 
-def attiva_accessibilita():
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled",
-                                         GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, -1, None)
-
-
-def figli(oggetto):
-    return [f for f in oggetto if f is not None]
-
-
-def discendenti(oggetto):
-    for figlio in figli(oggetto):
-        yield figlio
-        yield from discendenti(figlio)
-
-
-def applicazione(pyatspi):
-    for app in figli(pyatspi.Registry.getDesktop(0)):
-        if app.name == "zolbrena" and app.childCount:
-            return app
-    return None
-
 
 def focalizzato(pyatspi, app):
     for finestra in figli(app):
@@ -202,10 +180,6 @@ def focalizzato(pyatspi, app):
             if o.getState().contains(pyatspi.STATE_FOCUSED):
                 return o
     return None
-
-
-def testo(oggetto):
-    return oggetto.queryText().getText(0, -1)
 
 
 def attendi_bus(funzione, cosa):
@@ -245,49 +219,100 @@ class Programma:
         self.processo.wait()
 
 
-def passa_alla_finestra(strada, titolo, cosa):
+def passa_alla_finestra(strada, programma, titolo, cosa):
     """What a desktop does when a window appears or the one above it goes: give it the
-    keyboard (there is no window manager under Xvfb)."""
+    keyboard (there is no window manager under Xvfb). Orca says the window's name and its
+    description."""
+    finestra = programma.finestra(titolo)
     da = strada._inizia(f"the desktop gives the keyboard to {titolo!r}: {cosa}")
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{titolo}$",
                     "windowfocus"], check=True)
-    strada.orca.attendi(da, contiene(titolo), cosa)
+    strada.orca.attendi(da, contiene(titolo, finestra.description), cosa)
+    return da
 
 
 # The road.
 
-def casella_udita(strada, programma, nome_finestra):
-    """Tab onto the next box: Orca says its label, and its value is there."""
+
+class Ascolto:
+    """What a step should have made Orca say of the box that took the focus, read from the
+    bus when the step was heard."""
+
+    def __init__(self, passo, finestra, casella, programma):
+        self.passo = passo
+        self.finestra = finestra
+        self.nome = casella.name
+        self.valore = testo(casella).strip()
+        self.descrizione = casella.description
+        self.modificabile = casella.getState().contains(programma.pyatspi.STATE_EDITABLE)
+
+    def __str__(self):
+        return f"{self.finestra}: box {self.nome!r}"
+
+
+def parole(voce):
+    return [p.rstrip(".,;:") for p in voce.split()]
+
+
+def udita(casella):
+    """The box with the focus has its label and its unit heard, and its value once it has one."""
+    def condizione(voci):
+        if not (contiene(casella.name)(voci) and contiene(casella.description)(voci)):
+            return False
+        valore = testo(casella).strip()
+        return not valore or any(valore in parole(v) for v in voci)
+    return condizione
+
+
+def casella_udita(strada, programma, finestra, ascolti, tasto="Tab", cosa=None):
+    """Tab onto the next box, until Orca has said it."""
+    attuale = {}
+
     def condizione(voci):
         o = programma.focalizzato()
-        return o is not None and o.getRoleName() == "text" and contiene(o.name)(voci)
-    strada.premi("Tab", condizione, f"the next box of {nome_finestra!r}")
-    return programma.attivo()
+        if o is None or o.getRoleName() != "text":
+            return False
+        attuale["casella"] = o
+        return udita(o)(voci)
+    da = strada.premi(tasto, condizione, cosa or f"the next box of {finestra!r}")
+    ascolti.append(Ascolto(da, finestra, attuale["casella"], programma))
 
 
-def dialogo(strada, programma, voce_menu, discese, titolo, valori):
+def dialogo(strada, programma, voce_menu, discese, titolo, valori, ascolti):
     strada.premi("F10", contiene("Dati"), "the menu \"Dati\"")
     for _ in range(discese):
         strada.premi("Down", lambda voci: bool(voci), "the next menu item")
-    strada.premi("Return", contiene(titolo), f"the dialog {titolo!r} of {voce_menu!r}")
-    finestra = programma.finestra(titolo)
-    caselle = [o for o in discendenti(finestra) if o.getRoleName() == "text"]
+    finestra = []
+
+    def aperto(voci):
+        # The dialog's name and heading, then its first box.
+        if not finestra:
+            if not programma.visibile(titolo):
+                return False
+            finestra.append(programma.finestra(titolo))
+        f = finestra[0]
+        o = programma.focalizzato()
+        return (contiene(f"{titolo} dialogo", f.description)(voci) and o is not None
+                and o.getRoleName() == "text" and udita(o)(voci))
+    da = strada.premi("Return", aperto, f"the dialog {titolo!r} of {voce_menu!r}, its heading "
+                      "and its first box")
+    caselle = [o for o in discendenti(finestra[0]) if o.getRoleName() == "text"]
     controlla(len(caselle) == len(valori), f"{titolo}: {len(caselle)} boxes")
+    ascolti.append(Ascolto(da, titolo, programma.attivo(), programma))
     for i, valore in enumerate(valori):
-        casella = programma.attivo()
-        controlla(casella.name == caselle[i].name,
-                  f"{titolo}: box {i + 1} has no focus, {casella.name!r} has")
         if valore is not None:
             strada.scrivi(valore)
         if i + 1 < len(valori):
-            casella_udita(strada, programma, titolo)
+            casella_udita(strada, programma, titolo, ascolti)
     strada.premi("Return", lambda voci: not programma.visibile(titolo), "\"O K\" closing it")
-    passa_alla_finestra(strada, "Zolbrena", "the main window again")
+    passa_alla_finestra(strada, programma, "Zolbrena", "the main window again")
 
 
 def strada_tipica(strada, programma):
-    programma.finestra("Zolbrena")
-    passa_alla_finestra(strada, "Zolbrena", "the main window")
+    ascolti = []
+    # What the drawing shows is said with the window, since the drawing takes no focus.
+    controlla(programma.finestra("Zolbrena").description, "the main window has no description")
+    passa_alla_finestra(strada, programma, "Zolbrena", "the main window and its drawing")
 
     # In an empty folder the calculation window has no data: its message is heard.
     strada.premi("F10", contiene("Dati"), "the menu \"Dati\"")
@@ -304,29 +329,67 @@ def strada_tipica(strada, programma):
     strada.premi("Return", messaggio_udito, "the message of the window without data")
     strada.premi("Return", lambda voci: not programma.visibile("Zolbrena", "alert"),
                  "the message closing")
-    passa_alla_finestra(strada, "CALCOLO ZOLBRENA", "the calculation window again")
+    passa_alla_finestra(strada, programma, "CALCOLO ZOLBRENA", "the calculation window again")
     strada.premi("Tab", contiene("Stampa"), "\"S T A M P A\"")
     strada.premi("Tab", contiene("Exit"), "\"E  X  I  T\"")
     strada.premi("space", lambda voci: not programma.visibile("CALCOLO ZOLBRENA"),
                  "\"E  X  I  T\" closing the window")
-    passa_alla_finestra(strada, "Zolbrena", "the main window again")
+    passa_alla_finestra(strada, programma, "Zolbrena", "the main window again")
 
     dialogo(strada, programma, "Geometria fondazioni", 1, "Dati geometrici fondazione",
-            ["2", "3", "1"])
-    dialogo(strada, programma, "Carichi agenti", 2, "Form3",
-            ["0.1", "0.2", "2000", "20000", None, None])
-    dialogo(strada, programma, "Caratteristiche terreno", 3, "Form4", ["1800", "30", "500"])
+            ["2", "3", "1"], ascolti)
+    dialogo(strada, programma, "Carichi agenti", 2, "Carichi agenti",
+            ["0.1", "0.2", "2000", "20000", None, None], ascolti)
+    dialogo(strada, programma, "Caratteristiche terreno", 3, "Caratteristiche terreno",
+            ["1800", "30", "500"], ascolti)
 
     strada.premi("F10", contiene("Dati"), "the menu \"Dati\"")
     strada.premi("Right", contiene("Elaborazione"), "the menu item \"Elaborazione\"")
     strada.premi("Return", contiene("CALCOLO ZOLBRENA"), "the calculation window")
     calcolo = programma.finestra("CALCOLO ZOLBRENA")
     caselle = [o for o in discendenti(calcolo) if o.getRoleName() == "text"]
-    strada.premi("Return", lambda voci: bool(voci), "\"C A L C O L O\"")
+    risultati = {o.name: o for o in caselle}
+    limite = risultati["Carico limite [daN/mq]"]
+    ammissibile = risultati["Qamm = [daN/cmq]"]
+
+    def risultati_uditi(voci):
+        # Both results, as the boxes show them, each followed by its unit.
+        valori = (testo(limite).strip(), testo(ammissibile).strip())
+        return all(valori) and contiene(f"{valori[0]} daN/mq", f"{valori[1]} daN/cmq")(
+            [" ".join(voci)])
+    strada.premi("Return", risultati_uditi, "the results of \"C A L C O L O\" with their units")
     strada.premi("Tab", contiene("Stampa"), "\"S T A M P A\"")
     strada.premi("Tab", contiene("Exit"), "\"E  X  I  T\"")
     for _ in caselle:
-        casella_udita(strada, programma, "CALCOLO ZOLBRENA")
+        casella_udita(strada, programma, "CALCOLO ZOLBRENA", ascolti)
+    return ascolti
+
+
+def verifica(strada, ascolti):
+    """Each box said once, in order, whole: its label first, its value once, no value cut
+    short, "selected" at most once and only for a box whose selected text typing replaces."""
+    passi = {passo[1]: passo for passo in strada.passi}
+    for a in ascolti:
+        voci = strada.voci(passi[a.passo])
+        etichetta = next((i for i, v in enumerate(voci) if a.nome in v), None)
+        if not controlla(etichetta is not None, f"{a}: label not heard in {voci}"):
+            continue
+        dopo = voci[etichetta:]
+        if a.valore:
+            uditi = [v for v in voci if a.valore in parole(v)]
+            controlla(len(uditi) == 1, f"{a}: value {a.valore!r} heard {len(uditi)} times: {voci}")
+            controlla(all(a.valore in parole(v) for v in uditi if v in dopo),
+                      f"{a}: value {a.valore!r} heard before its label: {voci}")
+            tagliati = [p for v in voci for p in parole(v)
+                        if p and p != a.valore and a.valore.startswith(p) and p[0].isdigit()]
+            controlla(not tagliati, f"{a}: value {a.valore!r} heard cut short as {tagliati}")
+        # "Testo non selezionato" is said of the box left behind, not of this one.
+        selezionato = [v for v in voci if "selezionato" in parole(v) and "non" not in parole(v)]
+        controlla(len(selezionato) <= (1 if a.modificabile else 0),
+                  f"{a}: \"selezionato\" heard {len(selezionato)} times: {voci}")
+        controlla(all(v in dopo for v in selezionato),
+                  f"{a}: \"selezionato\" heard before the label: {voci}")
+        controlla(contiene(a.descrizione)(dopo), f"{a}: unit {a.descrizione!r} not heard: {voci}")
 
 
 def main():
@@ -341,7 +404,7 @@ def main():
     try:
         orca.attendi(0, lambda voci: bool(voci), "Orca starting")
         programma = Programma(programma_percorso, pyatspi)
-        strada_tipica(strada, programma)
+        verifica(strada, strada_tipica(strada, programma))
     except Scaduto as e:
         errori.append(str(e))
     finally:

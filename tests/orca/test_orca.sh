@@ -48,6 +48,8 @@ export XDG_CONFIG_HOME="$HOME"/.config XDG_DATA_HOME="$HOME"/.local/share XDG_CA
 # Orca, its voice and the program speak Italian, as for the program's users.
 export LC_ALL=it_IT.UTF-8 LANG=it_IT.UTF-8 LANGUAGE=it
 unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS SPEECHD_ADDRESS
+# The tests leave nothing in the source tree, compiled modules included.
+export PYTHONDONTWRITEBYTECODE=1
 cd "$lavoro"/cartella
 status=0
 dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
