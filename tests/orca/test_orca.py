@@ -26,7 +26,9 @@ TEMPO_PASSO = 20  # seconds for one step to be heard
 
 INIZIO_VOCE = "SPEECH OUTPUT: '"
 FINE_VOCE = re.compile(r"' ?\{[^{}]*\}$")  # the voice after the text, which may span lines
-TASTO = re.compile(r"PROCESS ATSPI_KEY_RELEASED_EVENT: '(.*)' \(\d+\)")
+# Orca starting on a key, and done with it (its echo said): its press or its release, for Qt
+# passes on only one of them when the key opens a window or a menu.
+TASTO = re.compile(r"^(vvvvv|\^\^\^\^\^) PROCESS ATSPI_KEY_(?:PRESSED|RELEASED)_EVENT: '(.*)' \(\d+\)")
 # xdotool's names of the keys typed as text.
 NOMI_TASTI = {".": "period", ",": "comma", "-": "minus", " ": "space"}
 
@@ -52,7 +54,8 @@ class Orca:
             [sys.executable, os.path.join(QUI, "orca_registro.py"), self.percorso,
              os.path.join(cartella, "orca")],
             stdout=open(os.path.join(cartella, "orca.out"), "w"), stderr=subprocess.STDOUT)
-        self.eventi = []  # ("voce", text) and ("tasto", key) in the order of the log
+        # ("voce", text), ("inizio", key) and ("tasto", key) in the order of the log
+        self.eventi = []
         self._file = None
         self._resto = ""
         self._voce = None  # an utterance whose end is not yet read
@@ -71,7 +74,7 @@ class Orca:
             elif self._voce is not None:
                 self._voce += "\n" + riga
             elif m := TASTO.search(riga):
-                self.eventi.append(("tasto", m.group(1)))
+                self.eventi.append(("inizio" if m.group(1) == "vvvvv" else "tasto", m.group(2)))
             if self._voce is not None and (fine := FINE_VOCE.search(self._voce)):
                 self.eventi.append(("voce", self._voce[:fine.start()].strip()))
                 self._voce = None
@@ -93,11 +96,15 @@ class Orca:
             time.sleep(0.02)
 
     def ricevuto(self, da, tasto):
+        """Waits until Orca is done with `tasto`; gives where it started on it: what it says
+        from there on answers the key, what it said before answers what came before."""
         fine = min(time.monotonic() + TEMPO_PASSO, self.scadenza)
         while True:
             self.leggi()
-            if ("tasto", tasto) in self.eventi[da:]:
-                return
+            inizio = next((i for i in range(da, len(self.eventi))
+                           if self.eventi[i] == ("inizio", tasto)), None)
+            if inizio is not None and ("tasto", tasto) in self.eventi[inizio:]:
+                return inizio
             if time.monotonic() > fine:
                 raise Scaduto(f"Orca never received the key {tasto!r}")
             time.sleep(0.02)
@@ -135,31 +142,32 @@ class Strada:
 
     def __init__(self, orca):
         self.orca = orca
-        self.passi = []  # [description, first event, last event + 1 or None]
+        self.passi = []  # [description, first event]; a step ends where the next begins
 
     def _inizia(self, descrizione):
         self.orca.leggi()
-        if self.passi:
-            self.passi[-1][2] = len(self.orca.eventi)
-        self.passi.append([descrizione, len(self.orca.eventi), None])
+        self.passi.append([descrizione, len(self.orca.eventi)])
         return len(self.orca.eventi)
 
-    def premi(self, tasto, attesa, cosa, ricevuto=None):
+    def premi(self, tasto, attesa, cosa):
         """Presses `tasto`, waits until Orca has it, then until `attesa` has been heard."""
         da = self._inizia(f"{tasto}: {cosa}")
         subprocess.run(["xdotool", "key", tasto], check=True)
-        self.orca.ricevuto(da, ricevuto or tasto)
+        da = self.passi[-1][1] = self.orca.ricevuto(da, tasto)
         self.orca.attendi(da, attesa, cosa)
         return da
 
-    def scrivi(self, testo):
-        for carattere in testo:
-            self.premi(NOMI_TASTI.get(carattere, carattere), lambda voci: True,
-                       f"typing {carattere!r}", ricevuto=carattere)
+    def scrivi(self, casella, scritto):
+        """Types `scritto` over the selected text of `casella`, a key at a time, each once
+        the box shows the one before."""
+        for n, carattere in enumerate(scritto, 1):
+            self._inizia(f"typing {carattere!r}")
+            subprocess.run(["xdotool", "key", NOMI_TASTI.get(carattere, carattere)], check=True)
+            attendi_bus(lambda: testo(casella) == scritto[:n], f"{scritto[:n]!r} in the box")
 
     def voci(self, passo):
-        _, da, a = passo
-        return self.orca.voci(da, a)
+        i = self.passi.index(passo)
+        return self.orca.voci(passo[1], self.passi[i + 1][1] if i + 1 < len(self.passi) else None)
 
     def chiudi(self):
         self._inizia("end")
@@ -301,7 +309,7 @@ def dialogo(strada, programma, voce_menu, discese, titolo, valori, ascolti):
     ascolti.append(Ascolto(da, titolo, programma.attivo(), programma))
     for i, valore in enumerate(valori):
         if valore is not None:
-            strada.scrivi(valore)
+            strada.scrivi(programma.attivo(), valore)
         if i + 1 < len(valori):
             casella_udita(strada, programma, titolo, ascolti)
     strada.premi("Return", lambda voci: not programma.visibile(titolo), "\"O K\" closing it")
