@@ -298,10 +298,12 @@ def dialogo(strada, programma, voce_menu, discese, titolo, valori, ascolti):
             if not programma.visibile(titolo):
                 return False
             finestra.append(programma.finestra(titolo))
-        f = finestra[0]
+        # The heading: the label that labels no box.
+        intestazioni = [o.name for o in discendenti(finestra[0])
+                        if o.getRoleName() == "label" and not o.getRelationSet()]
         o = programma.focalizzato()
-        return (contiene(f"{titolo} dialogo", f.description)(voci) and o is not None
-                and o.getRoleName() == "text" and udita(o)(voci))
+        return (len(intestazioni) == 1 and contiene(f"{titolo} dialogo", intestazioni[0])(voci)
+                and o is not None and o.getRoleName() == "text" and udita(o)(voci))
     da = strada.premi("Return", aperto, f"the dialog {titolo!r} of {voce_menu!r}, its heading "
                       "and its first box")
     caselle = [o for o in discendenti(finestra[0]) if o.getRoleName() == "text"]
