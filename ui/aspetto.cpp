@@ -9,6 +9,27 @@
 namespace zolbrena {
 namespace {
 
+// The text the windows were designed with on the backgrounds they fix: a theme's own text
+// colour is chosen for the theme's backgrounds, and can be white on the fixed yellow.
+constexpr Rgb testoDisegno{0, 0, 0};
+
+// A read-only box looks as a disabled box of a light theme, whatever the theme: dark text
+// on light grey.
+constexpr Rgb testoDisabilitato{64, 64, 64};
+constexpr Rgb sfondoDisabilitato{239, 239, 239};
+
+// The role a background role's text is drawn in.
+QPalette::ColorRole testoSu(QPalette::ColorRole sfondo) {
+    switch (sfondo) {
+    case QPalette::Base:
+        return QPalette::Text;
+    case QPalette::Button:
+        return QPalette::ButtonText;
+    default:
+        return QPalette::WindowText;
+    }
+}
+
 // How far a control's font is condensed and shrunk at most; beyond, it would not be legible.
 constexpr int strettoMassimo = 75; // per cent of the normal width
 constexpr double puntiMinimi = 5;
@@ -59,10 +80,11 @@ QFont carattere(const Carattere& c) {
 void coloraSfondo(QWidget& widget, QPalette::ColorRole ruolo, Rgb rgb) {
     QPalette tavolozza = widget.palette();
     tavolozza.setColor(ruolo, colore(rgb));
+    tavolozza.setColor(testoSu(ruolo), colore(testoDisegno));
     widget.setPalette(tavolozza);
 }
 
-void comeDisabilitata(QLineEdit& casella) {
+void comeDisabilitata(QLineEdit& casella, std::optional<Rgb> sfondo) {
     QPalette tavolozza = casella.palette();
     for (int ruolo = 0; ruolo < QPalette::NColorRoles; ++ruolo) {
         const auto r = static_cast<QPalette::ColorRole>(ruolo);
@@ -71,6 +93,8 @@ void comeDisabilitata(QLineEdit& casella) {
             tavolozza.setColor(QPalette::Inactive, r, tavolozza.color(QPalette::Disabled, r));
         }
     }
+    tavolozza.setColor(QPalette::Base, colore(sfondo.value_or(sfondoDisabilitato)));
+    tavolozza.setColor(QPalette::Text, colore(testoDisabilitato));
     casella.setPalette(tavolozza);
 }
 

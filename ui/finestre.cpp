@@ -28,16 +28,13 @@ QWidget* creaEtichetta(QWidget& area, const Controllo& c) {
 
 QWidget* creaCasella(QWidget& area, const Controllo& c) {
     auto* casella = new Casella(QString::fromUtf8(c.testo), &area);
-    QPalette tavolozza = casella->palette();
-    tavolozza.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
-    casella->setPalette(tavolozza);
     if (c.sfondo) {
         coloraSfondo(*casella, QPalette::Base, *c.sfondo);
     }
     if (!c.modificabile) {
         // Not disabled: the value can still take the focus, be selected, copied and read.
         casella->setReadOnly(true);
-        comeDisabilitata(*casella);
+        comeDisabilitata(*casella, c.sfondo);
         const Carattere design = c.font;
         QObject::connect(
             casella, &QLineEdit::textChanged, casella,
