@@ -129,12 +129,11 @@ QString unitaCasella(std::string_view casella) {
 
 QString descrizioneCasella(std::string_view casella) {
     const UnitaCasella& u = unitaDella(casella);
-    const QString nota = QString::fromUtf8(u.nota);
     if (!*u.unita) {
-        return nota;
+        return QString::fromUtf8(u.nota);
     }
     const QString unita = QStringLiteral("in %1").arg(QString::fromUtf8(u.unita));
-    return nota.isEmpty() ? unita : QStringLiteral("%1 (%2)").arg(unita, nota);
+    return *u.nota ? QStringLiteral("%1 (%2)").arg(unita, QString::fromUtf8(u.nota)) : unita;
 }
 
 void annuncia(QWidget& finestra, const QString& testo) {
