@@ -2,6 +2,7 @@
 
 #include "accessibilita.h"
 #include "calcolo.h"
+#include "cartella.h"
 #include "datafiles.h"
 #include "finestre.h"
 #include "frasi.h"
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <array>
 #include <string>
 #include <utility>
@@ -68,27 +70,6 @@ constexpr Controllo controlli[] = {
 constexpr DisegnoFinestra disegno{"Form23", testo::titoloForm23, 2040,     1785, 6165,
                                   6945,     {0, 128, 0},         controlli};
 
-void riempiStato(StatoCalcolo& stato, const LetturaDati& lettura) {
-    if (lettura.letto(FileDati::Fondazione)) {
-        stato.B = lettura.fondazione.B;
-        stato.L = lettura.fondazione.L;
-        stato.D = lettura.fondazione.D;
-    }
-    if (lettura.letto(FileDati::Carichi)) {
-        stato.eB = lettura.carichi.eB;
-        stato.eL = lettura.carichi.eL;
-        stato.Qh = lettura.carichi.Qh;
-        stato.Qv = lettura.carichi.Qv;
-        stato.alpha = lettura.carichi.alpha;
-        stato.omega = lettura.carichi.omega;
-    }
-    if (lettura.letto(FileDati::Terreno)) {
-        stato.gamma = lettura.terreno.gamma;
-        stato.phi = lettura.terreno.phi;
-        stato.c = lettura.terreno.c;
-    }
-}
-
 const QString blank = QStringLiteral(" ");
 
 } // namespace
@@ -122,6 +103,7 @@ void Form23::carica() {
     move(pixel(schermo.width()) - width(), pixel(schermo.height()) - height());
 
     stato_ = StatoCalcolo{};
+    const bool cartella = rientraNellaCartella();
     const LetturaDati lettura = leggiDati();
     riempiStato(stato_, lettura);
     for (const FileDati file : tuttiIFileDati) {
@@ -132,10 +114,24 @@ void Form23::carica() {
         }
     }
     casella(13)->setText(QStringLiteral("3"));
-    if (!lettura.completa()) {
-        avvisoCarica_ = fraseDatiMancanti(lettura);
+    QStringList avvisi;
+    if (!cartella) {
+        // Entering the data again cannot help: the folder is what is missing.
+        avvisi.append(fraseCartellaMancante(cartellaDiLavoro()));
+        datiMancanti_ = avvisi.last();
+    } else if (!lettura.completa()) {
+        avvisi.append(fraseDatiMancanti(lettura));
         datiMancanti_ = fraseCalcoloSenzaDati(lettura);
     }
+    // A hand-edited "2,5" is shown as written and computed as 2: the user learns it at once.
+    if (!lettura.nonIntere.isEmpty()) {
+        QList<TestoNonNumerico> righe;
+        for (const RigaNonIntera& riga : lettura.nonIntere) {
+            righe.append({QStringLiteral("Text%1").arg(riga.casella), riga.testo, riga.valore});
+        }
+        avvisi.append(fraseLettiNonNumerici(disegno, righe));
+    }
+    avvisoCarica_ = avvisi.join(QStringLiteral("\n\n"));
 }
 
 void Form23::showEvent(QShowEvent* evento) {
@@ -161,7 +157,7 @@ void Form23::calcola() {
         testi[i] = casella(static_cast<int>(i) + 1)->text().toStdString();
         viste[i] = testi[i];
     }
-    const RisultatoCalcolo risultato = calcolo(viste, stato_, separatoreUtente());
+    const RisultatoCalcolo risultato = calcolo(viste, stato_, separatoreDi(QLocale::system()));
     if (!risultato.riuscito()) {
         casella(14)->setText(blank);
         casella(15)->setText(blank);
@@ -179,10 +175,14 @@ void Form23::calcola() {
 }
 
 void Form23::stampa() {
+    rientraNellaCartella(); // while the folder is missing, the report's write says so
     StampanteQt stampante;
-    const RisultatoStampa esito = STAMPAF(stato_, stampante, separatoreUtente());
-    messaggio(this, fraseStampa(esito),
-              esito.esito == EsitoStampa::stampato ? Gravita::Informazione : Gravita::Avviso);
+    const RisultatoStampa esito = STAMPAF(stato_, stampante, separatoreDi(QLocale::system()));
+    const bool stampato = esito.esito == EsitoStampa::stampato;
+    // A job taken by a paused queue is sent, but waits.
+    const QString avviso = stampato ? stampante.avviso() : QString();
+    messaggio(this, avviso.isEmpty() ? fraseStampa(esito) : fraseStampa(esito) + u' ' + avviso,
+              stampato && avviso.isEmpty() ? Gravita::Informazione : Gravita::Avviso);
 }
 
 void Form23::esci() {

@@ -8,12 +8,12 @@
 #include <string>
 
 namespace zolbrena {
-namespace {
 
-// A quoted caption or name stays on one line: the message box wraps only at plain blanks.
-QString virgolette(const QString& testo) {
+QString citazione(const QString& testo) {
     return u'"' + QString(testo).replace(u' ', QChar::Nbsp) + u'"';
 }
+
+namespace {
 
 // The menu item whose dialog writes a data file, so a message can say how to mend it.
 const char* origine(FileDati file) {
@@ -29,11 +29,11 @@ const char* origine(FileDati file) {
 }
 
 QString voceMenu(FileDati file) {
-    return virgolette(titoloVoce(origine(file)));
+    return citazione(titoloVoce(origine(file)));
 }
 
 QString citato(const char* testo) {
-    return virgolette(QString::fromUtf8(testo));
+    return citazione(QString::fromUtf8(testo));
 }
 
 // Why a write failed: in Italian where the cause is known, else the system's own words in
@@ -41,15 +41,21 @@ QString citato(const char* testo) {
 QString motivoScrittura(const EsitoScrittura& esito) {
     switch (esito.causa) {
     case CausaScrittura::cartellaInesistente:
-        return QStringLiteral("la cartella di lavoro non esiste più");
+        return QStringLiteral("la cartella di lavoro non esiste più: ricrearla con lo stesso nome "
+                              "e riprovare");
     case CausaScrittura::cartellaOmonima:
         return QStringLiteral("nella cartella di lavoro c'è una cartella con lo stesso nome");
+    case CausaScrittura::fileSpeciale:
+        return QStringLiteral("nella cartella di lavoro c'è un file speciale (una pipe o un "
+                              "dispositivo) con lo stesso nome, che non viene sostituito");
     case CausaScrittura::solaLettura:
         return QStringLiteral("la cartella di lavoro è in sola lettura");
     case CausaScrittura::discoPieno:
         return QStringLiteral("il disco è pieno");
     case CausaScrittura::permessoNegato:
         return QStringLiteral("mancano i permessi per scrivere nella cartella di lavoro");
+    case CausaScrittura::fileSolaLettura:
+        return QStringLiteral("il file esistente è in sola lettura");
     case CausaScrittura::altra:
     case CausaScrittura::nessuna:
         break;
@@ -103,7 +109,7 @@ QString precedente(const EsitoScrittura& esito, const FrasiPrecedente& frasi) {
 
 QString stampaFallita(const QString& motivo) {
     return QStringLiteral("Stampa non riuscita: %1. Il report è salvato in %2.")
-        .arg(motivo, virgolette(QString::fromLatin1(nomeReport)));
+        .arg(motivo, citazione(QString::fromLatin1(nomeReport)));
 }
 
 // The caption of a box's label, its runs of blanks collapsed.
@@ -123,29 +129,61 @@ QString scritto(const QString& testo) {
 
 } // namespace
 
-QString fraseTestiNonNumerici(const DisegnoFinestra& disegno,
-                              const QList<TestoNonNumerico>& caselle) {
+namespace {
+
+// One line per box, by its label: what was written, and the value `verbo` it became.
+QString righeNonNumeriche(const DisegnoFinestra& disegno, const QList<TestoNonNumerico>& caselle,
+                          const char* verbo) {
     QStringList righe;
     for (const TestoNonNumerico& c : caselle) {
-        const QString etichetta = virgolette(etichettaDellaCasella(disegno, c.casella));
-        righe.append(c.salvato ? QStringLiteral("%1: %2 è stato salvato come %3")
-                                     .arg(etichetta, scritto(c.testo), *c.salvato)
-                               : QStringLiteral("%1: %2 è un numero troppo grande per il calcolo")
-                                     .arg(etichetta, scritto(c.testo)));
+        const QString etichetta = citazione(etichettaDellaCasella(disegno, c.casella));
+        righe.append(
+            c.salvato ? QStringLiteral("%1: %2 %3 %4")
+                            .arg(etichetta, scritto(c.testo), QString::fromUtf8(verbo), *c.salvato)
+                      : QStringLiteral("%1: %2 è un numero troppo grande per il calcolo")
+                            .arg(etichetta, scritto(c.testo)));
     }
+    return righe.join(u'\n') +
+           QStringLiteral("\n\nIl separatore decimale è il punto, per esempio 2.5.");
+}
+
+} // namespace
+
+QString fraseTestiNonNumerici(const DisegnoFinestra& disegno,
+                              const QList<TestoNonNumerico>& caselle) {
     return QStringLiteral("I dati sono stati salvati, ma questi valori non sono numeri scritti "
                           "per intero:\n") +
-           righe.join(u'\n') +
-           QStringLiteral("\n\nIl separatore decimale è il punto, per esempio 2.5.");
+           righeNonNumeriche(disegno, caselle, "è stato salvato come");
+}
+
+QString fraseLettiNonNumerici(const DisegnoFinestra& disegno,
+                              const QList<TestoNonNumerico>& caselle) {
+    return QStringLiteral("Nei file dei dati questi valori non sono numeri scritti per intero, e "
+                          "il calcolo usa il valore indicato:\n") +
+           righeNonNumeriche(disegno, caselle, "è letto come");
+}
+
+QString fraseCartellaMancante(const QString& cartella) {
+    return QStringLiteral("La cartella di lavoro %1 non esiste più, e con essa i file dei dati: "
+                          "la finestra non mostra dati. Ricrearla con lo stesso nome (o "
+                          "ripristinarla), poi chiudere la finestra con %2 e riaprirla con %3; "
+                          "oppure chiudere il programma e avviarlo in un'altra cartella.")
+        .arg(citazione(cartella), citato(testo::esci), citazione(titoloVoce("mnucalcolo")));
+}
+
+QString fraseCalcoloDaRiaprire() {
+    return QStringLiteral("La finestra %1 mostra ancora i dati di prima: per calcolare con quelli "
+                          "appena salvati, chiuderla con %2 e riaprirla con %3.")
+        .arg(citato(testo::titoloForm23), citato(testo::esci), citazione(titoloVoce("mnucalcolo")));
 }
 
 QString fraseSalvataggio(const EsitoScrittura& esito) {
     return QStringLiteral("Il file %1 non è stato salvato: %2. %3")
-        .arg(virgolette(esito.file), motivoScrittura(esito), precedente(esito, datiPrecedenti));
+        .arg(citazione(esito.file), motivoScrittura(esito), precedente(esito, datiPrecedenti));
 }
 
 QString fraseProblema(const ProblemaDati& problema) {
-    const QString file = virgolette(nomeFileDati(problema.file));
+    const QString file = citazione(nomeFileDati(problema.file));
     switch (problema.guasto) {
     case GuastoLettura::mancante:
         return QStringLiteral("Il file %1 non esiste: inserire i dati con %2 e confermarli con %3.")
@@ -154,6 +192,11 @@ QString fraseProblema(const ProblemaDati& problema) {
         return QStringLiteral("Il file %1 non si può leggere: nella cartella di lavoro c'è una "
                               "cartella con questo nome.")
             .arg(file);
+    case GuastoLettura::speciale:
+        return QStringLiteral("Il file %1 non si può leggere: nella cartella di lavoro c'è un file "
+                              "speciale (una pipe o un dispositivo) con questo nome. Toglierlo e "
+                              "confermare di nuovo i dati con %2.")
+            .arg(file, voceMenu(problema.file));
     case GuastoLettura::illeggibile:
         return QStringLiteral("Il file %1 non si può leggere (%2).").arg(file, problema.sistema);
     case GuastoLettura::incompleto:
@@ -191,7 +234,7 @@ QString fileLetti(const LetturaDati& lettura, bool letti) {
     QStringList nomi;
     for (const FileDati file : tuttiIFileDati) {
         if (lettura.letto(file) == letti) {
-            nomi.append(virgolette(nomeFileDati(file)));
+            nomi.append(citazione(nomeFileDati(file)));
         }
     }
     return elenco(nomi);
@@ -206,8 +249,8 @@ QStringList nonLetti(const LetturaDati& lettura) {
         if (!lettura.letto(file) && !problema) {
             frasi.append(
                 QStringLiteral("Il file %1 non è stato letto: la lettura si è fermata a %2.")
-                    .arg(virgolette(nomeFileDati(file)),
-                         virgolette(nomeFileDati(lettura.problemi.front().file))));
+                    .arg(citazione(nomeFileDati(file)),
+                         citazione(nomeFileDati(lettura.problemi.front().file))));
         }
     }
     return frasi;
@@ -225,8 +268,8 @@ QStringList frasiProblemi(const LetturaDati& lettura) {
 QString riapri() {
     return QStringLiteral("Dopo aver confermato i dati dal menu %1, chiudere la finestra con %2 e "
                           "riaprirla con %3.")
-        .arg(virgolette(titoloVoce("mnudati")), citato(testo::esci),
-             virgolette(titoloVoce("mnucalcolo")));
+        .arg(citazione(titoloVoce("mnudati")), citato(testo::esci),
+             citazione(titoloVoce("mnucalcolo")));
 }
 
 } // namespace
@@ -247,7 +290,7 @@ QString fraseCalcoloSenzaDati(const LetturaDati& lettura) {
 }
 
 QString fraseStampa(const RisultatoStampa& risultato) {
-    const QString report = virgolette(QString::fromLatin1(nomeReport));
+    const QString report = citazione(QString::fromLatin1(nomeReport));
     switch (risultato.esito) {
     case EsitoStampa::nonCalcolato:
         return QStringLiteral("Il report si stampa dopo un calcolo riuscito: premere prima %1.")

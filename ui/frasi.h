@@ -13,6 +13,10 @@
 // happened, the windows say it in Italian, quoting the captions from the windows' tables.
 namespace zolbrena {
 
+// A caption or a file name as the sentences quote it: in quotes, with non-breaking blanks,
+// so that it stays on one line (the message box wraps only at plain blanks).
+QString citazione(const QString& testo);
+
 // A box whose text "O K" did not store as typed: what was typed and the value's text as
 // the file holds it, none for a number too large to compute with.
 struct TestoNonNumerico {
@@ -25,6 +29,17 @@ struct TestoNonNumerico {
 // number that can be computed with.
 QString fraseTestiNonNumerici(const DisegnoFinestra& disegno,
                               const QList<TestoNonNumerico>& caselle);
+
+// At the calculation window's load: the lines of the files read, listed by their boxes'
+// labels, whose texts were not one whole number, with the value the calculation uses.
+QString fraseLettiNonNumerici(const DisegnoFinestra& disegno,
+                              const QList<TestoNonNumerico>& caselle);
+
+// At the calculation window's load: the working directory (its path) is gone.
+QString fraseCartellaMancante(const QString& cartella);
+
+// After "O K" while the calculation window is loaded: it still shows the earlier data.
+QString fraseCalcoloDaRiaprire();
 
 // A data file that "O K" could not save.
 QString fraseSalvataggio(const EsitoScrittura& esito);
