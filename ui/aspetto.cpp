@@ -13,9 +13,7 @@ namespace {
 // colour is chosen for the theme's backgrounds, and can be white on the fixed yellow.
 constexpr Rgb testoDisegno{0, 0, 0};
 
-// A read-only box looks as a disabled box of a light theme, whatever the theme: dark text
-// on light grey.
-constexpr Rgb testoDisabilitato{64, 64, 64};
+// The background of a disabled box in a light theme, which its dark text goes with.
 constexpr Rgb sfondoDisabilitato{239, 239, 239};
 
 // The role a background role's text is drawn in.
@@ -94,7 +92,6 @@ void comeDisabilitata(QLineEdit& casella, std::optional<Rgb> sfondo) {
         }
     }
     tavolozza.setColor(QPalette::Base, colore(sfondo.value_or(sfondoDisabilitato)));
-    tavolozza.setColor(QPalette::Text, colore(testoDisabilitato));
     casella.setPalette(tavolozza);
 }
 

@@ -31,6 +31,9 @@ QWidget* creaCasella(QWidget& area, const Controllo& c) {
     if (c.sfondo) {
         coloraSfondo(*casella, QPalette::Base, *c.sfondo);
     }
+    QPalette tavolozza = casella->palette();
+    tavolozza.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
+    casella->setPalette(tavolozza);
     if (!c.modificabile) {
         // Not disabled: the value can still take the focus, be selected, copied and read.
         casella->setReadOnly(true);
