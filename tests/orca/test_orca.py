@@ -3,8 +3,8 @@ engineer works: what Orca says at each step is read from its log and checked aga
 the program shows on the accessibility bus at that moment.
 
 Every key waits until Orca has received it, and every step until Orca has said what the
-step is about; nothing waits for a fixed time. Utterances are grouped by step: those after
-one key and before the next.
+step is about; nothing waits for a fixed time. Utterances are grouped by step: those from
+where Orca starts on one key to where it starts on the next.
 
 Usage: test_orca.py PROGRAM FOLDER [--trascrivi]  (inside an X display and a D-Bus session,
 in an empty working directory; FOLDER takes Orca's log and preferences). --trascrivi also
@@ -28,7 +28,8 @@ INIZIO_VOCE = "SPEECH OUTPUT: '"
 FINE_VOCE = re.compile(r"' ?\{[^{}]*\}$")  # the voice after the text, which may span lines
 # Orca starting on a key, and done with it (its echo said): its press or its release, for Qt
 # passes on only one of them when the key opens a window or a menu.
-TASTO = re.compile(r"^(vvvvv|\^\^\^\^\^) PROCESS ATSPI_KEY_(?:PRESSED|RELEASED)_EVENT: '(.*)' \(\d+\)")
+TASTO = re.compile(
+    r"^(vvvvv|\^\^\^\^\^) PROCESS ATSPI_KEY_(?:PRESSED|RELEASED)_EVENT: '(.*)' \(\d+\)")
 # xdotool's names of the keys typed as text.
 NOMI_TASTI = {".": "period", ",": "comma", "-": "minus", " ": "space"}
 

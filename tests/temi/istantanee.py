@@ -33,9 +33,9 @@ def premi(oggetto):
 
 
 def immagine(titolo, nome, pyatspi, app, larghezza=None, altezza=None):
-    """The window with caption `titolo` and accessible name `nome` as X holds it, once two captures a moment apart are the same
-    (the window is drawn only when its expose events have been handled); cut to the given
-    size from its top-left corner."""
+    """The window with caption `titolo` and accessible name `nome` as X holds it, once two
+    captures a moment apart are the same (the window is drawn only when its expose events
+    have been handled); cut to the given size from its top-left corner."""
     aspetta(lambda: any(f.name == nome and f.getState().contains(pyatspi.STATE_SHOWING)
                         for f in figli(app)), f"the window {nome!r}")
     finestra = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
@@ -72,10 +72,10 @@ def main():
         voci = {o.name: o for o in discendenti(principale) if o.getRoleName() == "menu item"}
         parti = [immagine("Zolbrena", "Zolbrena", pyatspi, app)]
         # Each dialog over the main window, then closed with its cancel button.
-        for voce, titolo, nome in [
-                ("Geometria fondazioni", "Dati geometrici fondazione", "Dati geometrici fondazione"),
-                ("Carichi agenti", "Form3", "Carichi agenti"),
-                ("Caratteristiche terreno", "Form4", "Caratteristiche terreno")]:
+        geometria = "Dati geometrici fondazione"
+        for voce, titolo, nome in [("Geometria fondazioni", geometria, geometria),
+                                   ("Carichi agenti", "Form3", "Carichi agenti"),
+                                   ("Caratteristiche terreno", "Form4", "Caratteristiche terreno")]:
             premi(voci[voce])
             parti.append(immagine(titolo, nome, pyatspi, app))
             dialogo = next(f for f in figli(app) if f.name == nome)
