@@ -1,7 +1,11 @@
 # Tests of the report unit.
 zolbrena_test(test_report SOURCES test_report.cpp LIBS zolbrena_report)
 zolbrena_test(test_report_italiano SOURCES test_report_italiano.cpp LIBS zolbrena_report)
-zolbrena_test(test_stampaf SOURCES test_stampaf.cpp LIBS zolbrena_report)
+zolbrena_test(test_stampaf SOURCES test_stampaf.cpp lettura_negata.h LIBS zolbrena_report)
+# ENABLE_EXPORTS: the test's own open64 must be found by Qt before the C library's.
+if(NOT WIN32)
+    set_target_properties(test_stampaf PROPERTIES ENABLE_EXPORTS ON)
+endif()
 
 if(WIN32)
     zolbrena_solo_linux(test_stampa "the private CUPS print scheduler runs on Linux only")

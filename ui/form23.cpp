@@ -160,7 +160,7 @@ void Form23::calcola() {
         testi[i] = casella(static_cast<int>(i) + 1)->text().toStdString();
         viste[i] = testi[i];
     }
-    const RisultatoCalcolo risultato = calcolo(viste, stato_, separatoreUtente());
+    const RisultatoCalcolo risultato = calcolo(viste, stato_, separatoreDi(QLocale::system()));
     if (!risultato.riuscito()) {
         casella(14)->setText(blank);
         casella(15)->setText(blank);
@@ -174,7 +174,7 @@ void Form23::calcola() {
 
 void Form23::stampa() {
     StampanteQt stampante;
-    const RisultatoStampa esito = STAMPAF(stato_, stampante, separatoreUtente());
+    const RisultatoStampa esito = STAMPAF(stato_, stampante, separatoreDi(QLocale::system()));
     messaggio(this, fraseStampa(esito),
               esito.esito == EsitoStampa::stampato ? Gravita::Informazione : Gravita::Avviso);
 }
