@@ -13,10 +13,5 @@ if(WIN32)
     return()
 endif()
 
-# A private CUPS scheduler, shared by the printing tests and benchmarks.
-add_library(zolbrena_cups_prova STATIC cups/schedulatore.cpp)
-target_include_directories(zolbrena_cups_prova PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/cups)
-target_link_libraries(zolbrena_cups_prova PUBLIC Qt6::Core)
-
 zolbrena_test(test_stampa SOURCES test_stampa.cpp LIBS zolbrena_ui zolbrena_cups_prova)
 zolbrena_test(test_stampa_form23 SOURCES test_stampa_form23.cpp LIBS zolbrena_ui zolbrena_cups_prova)
