@@ -2,6 +2,7 @@
 
 #include "numeri.h"
 #include "stamfile.h"
+#include "validazione_verifica.h"
 
 #include <QString>
 #include <QStringList>
@@ -613,6 +614,9 @@ Pagina componiPagina(const DatiPagina& dati) {
     }
     if (errore.empty()) {
         t += sezionePubblicati(dati, errore);
+    }
+    if (errore.empty()) {
+        t += sezioneVerifica(errore);
     }
     if (errore.empty()) {
         pagina.testo = std::move(t);
