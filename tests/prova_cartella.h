@@ -142,39 +142,31 @@ private:
     quint64 inode_ = 0; // the tmpfs's inodes before occupaInode
 };
 
-// A fresh working directory for one test that can become a small tmpfs mounted inside it,
-// for a write that must fail; the tmpfs is left and unmounted before the folder goes.
-class CartellaConTmpfs {
+// A working directory in which a test can mount a small tmpfs and work inside it, to make
+// writes fail; it leaves the tmpfs before unmounting it.
+class CartellaConTmpfs : public CartellaDiLavoro {
 public:
-    CartellaConTmpfs() = default;
     ~CartellaConTmpfs() {
-        QDir::setCurrent(cartella_.percorso(QStringLiteral(".")));
+        QDir::setCurrent(percorso(QStringLiteral(".")));
         tmpfs_.reset();
     }
-    CartellaConTmpfs(const CartellaConTmpfs&) = delete;
-    CartellaConTmpfs& operator=(const CartellaConTmpfs&) = delete;
 
-    bool valida() const { return cartella_.valida(); }
-    QString percorso(const QString& nome) const { return cartella_.percorso(nome); }
-
-    // Mounts a tmpfs of `dimensione` and makes it the working directory; gives why it could
-    // not, or an empty text.
-    QString monta(const QString& dimensione) {
+    // Mounts a tmpfs of `dimensione` on the folder "montato" and makes it the working
+    // directory: why it could not, or an empty text.
+    QString montaTmpfs(const QString& dimensione = QStringLiteral("64k")) {
         if (const QString motivo = Tmpfs::impossibile(); !motivo.isEmpty()) {
             return motivo;
         }
-        const QString punto = cartella_.percorso(QStringLiteral("montato"));
-        tmpfs_.emplace(punto, dimensione);
-        if (!tmpfs_->montato() || !QDir::setCurrent(punto)) {
+        const QString montato = percorso(QStringLiteral("montato"));
+        tmpfs_.emplace(montato, dimensione);
+        if (!tmpfs_->montato() || !QDir::setCurrent(montato)) {
             return QStringLiteral("cannot mount a tmpfs here");
         }
         return {};
     }
-    // The tmpfs, once monta() has mounted it.
     Tmpfs& tmpfs() { return *tmpfs_; }
 
 private:
-    CartellaDiLavoro cartella_;
     std::optional<Tmpfs> tmpfs_;
 };
 

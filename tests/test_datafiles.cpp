@@ -658,7 +658,7 @@ void TestDatafiles::scritturaFallita() {
     QFETCH(bool, discoPieno);
     QFETCH(FaseScrittura, fase);
     QFETCH(CausaScrittura, causa);
-    if (const QString motivo = cartella_->monta(QStringLiteral("64k")); !motivo.isEmpty()) {
+    if (const QString motivo = cartella_->montaTmpfs(); !motivo.isEmpty()) {
         QSKIP(qPrintable(motivo));
     }
     const QString nome = nomeFileDati(file);

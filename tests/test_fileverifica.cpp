@@ -244,7 +244,7 @@ void TestFileVerifica::scritturaFallita() {
     QFETCH(bool, discoPieno);
     QFETCH(FaseScrittura, fase);
     QFETCH(CausaScrittura, causa);
-    if (const QString motivo = cartella_->monta(QStringLiteral("64k")); !motivo.isEmpty()) {
+    if (const QString motivo = cartella_->montaTmpfs(); !motivo.isEmpty()) {
         QSKIP(qPrintable(motivo));
     }
     QVERIFY(scriviVerifica(esempio()).riuscita());

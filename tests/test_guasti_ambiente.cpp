@@ -152,7 +152,7 @@ void TestGuastiAmbiente::cleanup() {
 }
 
 bool TestGuastiAmbiente::montaCartella() {
-    return cartella_->monta(QStringLiteral("256k")).isEmpty();
+    return cartella_->montaTmpfs(QStringLiteral("256k")).isEmpty();
 }
 
 bool TestGuastiAmbiente::guasta(Disco disco) {

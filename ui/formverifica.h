@@ -49,12 +49,14 @@ private:
     void stampa();
     void salvaPdf();
     void aggiornaPeso();
+    void mostraPesoCalcolato();
     void adattaAlloSchermo();
 
     StatoCalcolo dati_;    // the three files' values, phi in degrees
     QString datiMancanti_; // why the three files cannot be verified, or empty
     FileVerifica file_;    // as last read or saved
     std::optional<RisultatoVerifica> risultato_;
+    QString pesoDigitato_; // the typed weight, kept while the box shows the computed one
     QCheckBox* pesoCalcolato_ = nullptr;
     QCheckBox* attritoDelTerreno_ = nullptr;
     QTableWidget* tabella_ = nullptr;
