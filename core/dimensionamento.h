@@ -75,6 +75,9 @@ struct PuntoMargine {
     std::array<double, numeroCombinazioni> rapporto{};
 };
 
+// Enough for a smooth line across a chart a page wide.
+inline constexpr std::size_t puntiMargine = 400;
+
 // Ed/Rd at `punti` widths evenly spread over the range, its lower end excluded.
 std::vector<PuntoMargine> serieMargine(const StatoCalcolo& dati, const DatiVerifica& verifica,
                                        LunghezzaL modo, IntervalloLarghezze intervallo,

@@ -6,6 +6,7 @@
 #include <cmath>
 
 Q_DECLARE_METATYPE(zolbrena::StatoCalcolo)
+Q_DECLARE_METATYPE(zolbrena::DatiVerifica)
 
 using namespace zolbrena;
 using zolbrena::prova::terrenoEsempio;
@@ -27,13 +28,17 @@ StatoCalcolo argillaProfonda(double c) {
     return s;
 }
 
-DatiVerifica conAzioni(QList<double> a, double peso, double delta, double adesione) {
+// The worked example's footing and soil with the entered sides.
+StatoCalcolo conLati(double B0, double L0) {
+    StatoCalcolo s = terrenoEsempio();
+    s.B = B0;
+    s.L = L0;
+    return s;
+}
+
+DatiVerifica conG1(double G1k) {
     DatiVerifica d;
-    d.azioni = {a[0], a[1], a[2], a[3], a[4], a[5]};
-    d.pesoDaGeometria = qIsNaN(peso); // NaN: from B, L, D and the default unit weight
-    d.pesoFondazione = d.pesoDaGeometria ? 0 : peso;
-    d.attritoBase = delta;
-    d.adesione = adesione;
+    d.azioni.G1k = G1k;
     return d;
 }
 
@@ -111,10 +116,7 @@ void TestDimensionamento::latiProvati() {
     QFETCH(int, modo);
     QFETCH(double, B);
     QFETCH(double, L);
-    StatoCalcolo s = terrenoEsempio();
-    s.B = B0;
-    s.L = L0;
-    const Lati lati = latiPer(s, static_cast<LunghezzaL>(modo), B);
+    const Lati lati = latiPer(conLati(B0, L0), static_cast<LunghezzaL>(modo), B);
     QCOMPARE(lati.B, B);
     QCOMPARE(lati.L, L);
 }
@@ -138,73 +140,63 @@ void TestDimensionamento::limite() {
     QFETCH(double, L0);
     QFETCH(int, modo);
     QFETCH(double, limite);
-    StatoCalcolo s = terrenoEsempio();
-    s.B = B0;
-    s.L = L0;
-    QCOMPARE(larghezzaLimite(s, static_cast<LunghezzaL>(modo)), limite);
+    QCOMPARE(larghezzaLimite(conLati(B0, L0), static_cast<LunghezzaL>(modo)), limite);
 }
 
 // The search finds what a brute-force scan at 1 mm finds, rounded up to the centimetre; where
 // nothing passes, it names the check that fails at the width closest to passing.
 void TestDimensionamento::controScansioneAlMillimetro_data() {
     QTest::addColumn<StatoCalcolo>("dati");
-    QTest::addColumn<QList<double>>("azioni"); // G1k, G2k, Qk, HG1k, HG2k, HQk
-    QTest::addColumn<double>("peso");          // typed weight, or NaN for B*L*D*2000
-    QTest::addColumn<double>("delta");
-    QTest::addColumn<double>("adesione");
+    QTest::addColumn<DatiVerifica>("azioni");
     QTest::addColumn<int>("modo");
     QTest::addColumn<int>("limiteMm");   // by hand: L as entered, or 20 m
     QTest::addColumn<bool>("torna");     // the widest width fails though a narrower one passes
     QTest::addColumn<int>("governante"); // where nothing passes; -1 where a width passes
 
-    const QList<double> pesante{100000, 20000, 40000, 0, 0, 0};
+    // Actions G1k, G2k, Qk, HG1k, HG2k, HQk; the footing's weight from B, L, D and 2000
+    // daN/m3 unless typed.
+    const DatiVerifica pesante{
+        .azioni = {100000, 20000, 40000, 0, 0, 0}, .pesoDaGeometria = false, .attritoBase = 30};
     QTest::newRow("worked example, fails bearing at B 2, L as entered")
-        << terrenoEsempio() << pesante << 0.0 << 30.0 << 0.0 << int(comeInserita) << 3000 << false
-        << -1;
+        << terrenoEsempio() << pesante << int(comeInserita) << 3000 << false << -1;
     QTest::newRow("worked example, fails bearing at B 2, L in proportion")
-        << terrenoEsempio() << pesante << 0.0 << 30.0 << 0.0 << int(inProporzione) << 20000 << false
-        << -1;
+        << terrenoEsempio() << pesante << int(inProporzione) << 20000 << false << -1;
     // No width up to 2 eB = 1.2 m has an effective width.
-    const QList<double> eccentrico{20000, 5000, 10000, 1000, 500, 1500};
+    const DatiVerifica eccentrico{
+        .azioni = {20000, 5000, 10000, 1000, 500, 1500}, .attritoBase = 25, .adesione = 300};
     QTest::newRow("eccentric: nothing below 2 eB, L as entered")
-        << terrenoEsempio(0.6, 0.2) << eccentrico << qQNaN() << 25.0 << 300.0 << int(comeInserita)
-        << 3000 << false << -1;
+        << terrenoEsempio(0.6, 0.2) << eccentrico << int(comeInserita) << 3000 << false << -1;
     QTest::newRow("eccentric: nothing below 2 eB, L in proportion")
-        << terrenoEsempio(0.6, 0.2) << eccentrico << qQNaN() << 25.0 << 300.0 << int(inProporzione)
-        << 20000 << false << -1;
-    // Hd 9700 against Vd 5000 + 6000 B: too inclined for phi 30 below B = 1.97 m, sliding
+        << terrenoEsempio(0.6, 0.2) << eccentrico << int(inProporzione) << 20000 << false << -1;
+    // Hd 9700 against Vd 5000 + 6000 B: too inclined for phi 30 below B = 1.97 m; sliding
     // passes from 2.25 m.
-    const QList<double> spinta{5000, 0, 0, 4000, 0, 3000};
+    const DatiVerifica spinta{.azioni = {5000, 0, 0, 4000, 0, 3000}, .attritoBase = 30};
     QTest::newRow("too inclined when narrow, then sliding governs")
-        << terrenoEsempio() << spinta << qQNaN() << 30.0 << 0.0 << int(comeInserita) << 3000
-        << false << -1;
+        << terrenoEsempio() << spinta << int(comeInserita) << 3000 << false << -1;
+    const DatiVerifica centrato{.azioni = {10000, 0, 0, 0, 0, 0}, .attritoBase = 2};
     QTest::newRow("the margin turns back: passes from about 1 m to about 4.4 m of 6")
-        << argillaProfonda(2100) << QList<double>{10000, 0, 0, 0, 0, 0} << qQNaN() << 2.0 << 0.0
-        << int(comeInserita) << 6000 << true << -1;
+        << argillaProfonda(2100) << centrato << int(comeInserita) << 6000 << true << -1;
     QTest::newRow("the margin turns back: a window of a few centimetres")
-        << argillaProfonda(1989) << QList<double>{10000, 0, 0, 0, 0, 0} << qQNaN() << 2.0 << 0.0
-        << int(comeInserita) << 6000 << true << -1;
+        << argillaProfonda(1989) << centrato << int(comeInserita) << 6000 << true << -1;
     QTest::newRow("nothing passes: bearing")
-        << argillaProfonda(1000) << QList<double>{10000, 0, 0, 0, 0, 0} << qQNaN() << 2.0 << 0.0
-        << int(comeInserita) << 6000 << false << int(Combinazione::portanzaSfavorevole);
+        << argillaProfonda(1000) << centrato << int(comeInserita) << 6000 << false
+        << int(Combinazione::portanzaSfavorevole);
     // Typed weight, no adhesion: sliding resists 100000 tan 10 / 1.1 = 16030 against Hd
     // 30000 at every width.
-    QTest::newRow("nothing passes: sliding")
-        << terrenoEsempio() << QList<double>{100000, 0, 0, 0, 0, 20000} << 0.0 << 10.0 << 0.0
-        << int(inProporzione) << 20000 << false << int(Combinazione::scorrimento);
+    const DatiVerifica scivola{
+        .azioni = {100000, 0, 0, 0, 0, 20000}, .pesoDaGeometria = false, .attritoBase = 10};
+    QTest::newRow("nothing passes: sliding") << terrenoEsempio() << scivola << int(inProporzione)
+                                             << 20000 << false << int(Combinazione::scorrimento);
 }
 
 void TestDimensionamento::controScansioneAlMillimetro() {
     QFETCH(StatoCalcolo, dati);
-    QFETCH(QList<double>, azioni);
-    QFETCH(double, peso);
-    QFETCH(double, delta);
-    QFETCH(double, adesione);
+    QFETCH(DatiVerifica, azioni);
     QFETCH(int, modo);
     QFETCH(int, limiteMm);
     QFETCH(bool, torna);
     QFETCH(int, governante);
-    const DatiVerifica d = conAzioni(azioni, peso, delta, adesione);
+    const DatiVerifica& d = azioni;
     const auto m = static_cast<LunghezzaL>(modo);
 
     const RisultatoDimensionamento r = dimensiona(dati, d, m);
@@ -234,9 +226,7 @@ void TestDimensionamento::controScansioneAlMillimetro() {
 void TestDimensionamento::rifiutoDelCalcoloAOgniLarghezza() {
     StatoCalcolo s = terrenoEsempio();
     s.phi = 0;
-    DatiVerifica d;
-    d.azioni.G1k = 10000;
-    const RisultatoDimensionamento r = dimensiona(s, d, comeInserita);
+    const RisultatoDimensionamento r = dimensiona(s, conG1(10000), comeInserita);
     QCOMPARE(r.esito, EsitoDimensionamento::nessunaCalcolata);
     QCOMPARE(r.lati.B, 3.0);
     StatoCalcolo finestra;
@@ -247,8 +237,7 @@ void TestDimensionamento::rifiutoDelCalcoloAOgniLarghezza() {
 }
 
 void TestDimensionamento::rifiutoDeiDati() {
-    DatiVerifica d;
-    d.azioni.G1k = 10000;
+    DatiVerifica d = conG1(10000);
     d.azioni.HQk = -1;
     const RisultatoDimensionamento r = dimensiona(terrenoEsempio(), d, inProporzione);
     QCOMPARE(r.esito, EsitoDimensionamento::nessunaCalcolata);
@@ -270,12 +259,8 @@ void TestDimensionamento::latiNonValidi() {
     QFETCH(double, B0);
     QFETCH(double, L0);
     QFETCH(int, modo);
-    StatoCalcolo s = terrenoEsempio();
-    s.B = B0;
-    s.L = L0;
-    DatiVerifica d;
-    d.azioni.G1k = 10000;
-    const RisultatoDimensionamento r = dimensiona(s, d, static_cast<LunghezzaL>(modo));
+    const StatoCalcolo s = conLati(B0, L0);
+    const RisultatoDimensionamento r = dimensiona(s, conG1(10000), static_cast<LunghezzaL>(modo));
     QCOMPARE(r.esito, EsitoDimensionamento::latiNonValidi);
     QCOMPARE(r.limite, 0.0);
     QVERIFY(intervalloMargine(s, r).vuoto());
@@ -304,8 +289,7 @@ void TestDimensionamento::intervallo() {
     QFETCH(double, inserita);
     QFETCH(double, limite);
     QFETCH(double, a);
-    StatoCalcolo s = terrenoEsempio();
-    s.B = inserita;
+    const StatoCalcolo s = conLati(inserita, 3);
     RisultatoDimensionamento r;
     r.esito = static_cast<EsitoDimensionamento>(esito);
     r.limite = limite;
@@ -319,7 +303,7 @@ void TestDimensionamento::intervallo() {
 // (here B <= 2 eB = 1.2 m) holds none.
 void TestDimensionamento::serie() {
     const StatoCalcolo s = terrenoEsempio(0.6, 0.2);
-    const DatiVerifica d = conAzioni({20000, 5000, 10000, 1000, 500, 1500}, qQNaN(), 25, 300);
+    const DatiVerifica d{{20000, 5000, 10000, 1000, 500, 1500}, true, 2000, 0, 25, 300};
     const auto punti = serieMargine(s, d, inProporzione, {0.5, 2.5}, 8);
     // L = 1.5 B rounded up to the centimetre.
     const QList<double> B{0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5};
@@ -345,10 +329,8 @@ void TestDimensionamento::serie() {
 }
 
 void TestDimensionamento::serieVuota() {
-    DatiVerifica d;
-    d.azioni.G1k = 10000;
-    QVERIFY(serieMargine(terrenoEsempio(), d, comeInserita, {0, 0}, 100).empty());
-    QVERIFY(serieMargine(terrenoEsempio(), d, comeInserita, {2, 1}, 100).empty());
+    QVERIFY(serieMargine(terrenoEsempio(), conG1(10000), comeInserita, {0, 0}, 100).empty());
+    QVERIFY(serieMargine(terrenoEsempio(), conG1(10000), comeInserita, {2, 1}, 100).empty());
 }
 
 QTEST_APPLESS_MAIN(TestDimensionamento)
