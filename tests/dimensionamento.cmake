@@ -1,3 +1,6 @@
 # The smallest footing that passes the verification, and the margin against the width.
 zolbrena_test(test_dimensionamento SOURCES test_dimensionamento.cpp LIBS zolbrena_core)
 set_tests_properties(test_dimensionamento PROPERTIES TIMEOUT 120)
+# Its chart, painted into images and read by a screen reader's interface.
+zolbrena_test(test_graficomargine SOURCES test_graficomargine.cpp LIBS zolbrena_ui)
+set_tests_properties(test_graficomargine PROPERTIES TIMEOUT 60)
