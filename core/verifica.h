@@ -4,7 +4,7 @@
 
 #include <array>
 #include <cstddef>
-#include <string_view>
+#include <string>
 
 // The ultimate limit state checks of a shallow footing as the NTC 2018 set them (Approccio 2,
 // A1+M1+R3): bearing capacity in two combinations and sliding on the base, on the limit load
@@ -65,7 +65,7 @@ struct EsitoCombinazione {
     double Rd = StatoCalcolo::nonImpostato;       // daN
     double Ed = StatoCalcolo::nonImpostato;       // daN
     double rapporto = StatoCalcolo::nonImpostato; // Ed/Rd
-    std::string_view rifiutoCalcolo;              // the calculation's own sentence when it refused
+    std::string rifiutoCalcolo;                   // the calculation's own sentence when it refused
     StatoCalcolo stato; // the calculation with the design loads: every factor of the method
 
     bool calcolata() const { return rifiutoCalcolo.empty(); }
@@ -106,7 +106,8 @@ struct RisultatoVerifica {
 
 // The checks for the loaded values of `dati` (B, L, D, gamma, phi in degrees, c, eB, eL,
 // alpha, omega; its Qh and Qv are ignored): the design loads of each combination take the
-// place of Qv and Qh in the calculation. Allocates nothing.
-RisultatoVerifica verifica(const StatoCalcolo& dati, const DatiVerifica& verifica);
+// place of Qv and Qh in the calculation. The calculation's refusals are its own sentences,
+// their values written with `separatore`. Allocates nothing unless the calculation refuses.
+RisultatoVerifica verifica(const StatoCalcolo& dati, const DatiVerifica& verifica, char separatore);
 
 } // namespace zolbrena

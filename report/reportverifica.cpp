@@ -172,9 +172,7 @@ void combinazione(Corpo& c, const RisultatoVerifica& r, std::size_t i) {
     c.valore(QStringLiteral("Azione orizzontale di progetto Hd"), QStringLiteral("daN"), e.Hd);
     if (!e.calcolata()) {
         c.testo(QStringLiteral("    Non calcolabile:"));
-        c.testi(aCapo(QStringLiteral("    "),
-                      QString::fromUtf8(e.rifiutoCalcolo.data(),
-                                        static_cast<qsizetype>(e.rifiutoCalcolo.size()))));
+        c.testi(aCapo(QStringLiteral("    "), QString::fromStdString(e.rifiutoCalcolo)));
         return;
     }
     c.valore(QStringLiteral("Larghezza efficace B' = B - 2·eB"), QStringLiteral("m"), e.Bp);

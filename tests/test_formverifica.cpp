@@ -1,58 +1,22 @@
 #include "calcolo.h"
+#include "form1.h"
 #include "formverifica.h"
 #include "reportverifica.h"
 #include "test_ui_comune.h"
+#include "test_verifica_finestra.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QTableWidget>
 #include <QTest>
 #include <optional>
 
 using namespace zolbrena;
 using namespace zolbrena::prova;
-
-namespace {
-
-// The worked example's footing and soil without cohesion, eccentric.
-void mettiDati(const QByteArray& terreno = "1800\r\n30\r\n0\r\n",
-               const QByteArray& carichi = "0.1\r\n0.2\r\n2000\r\n20000\r\n0\r\n0\r\n") {
-    QVERIFY(scriviFile("fondaz.dat", "2\r\n3\r\n1\r\n"));
-    QVERIFY(scriviFile("carichi.dat", carichi));
-    QVERIFY(scriviFile("terreno.dat", terreno));
-}
-
-// The actions of the checks worked with bc in test_verifica ("weight from the geometry,
-// eccentric, adhesion"), typed as a user types them.
-void digitaAzioni(QWidget* f) {
-    for (const auto& [nome, valore] : {std::pair{"G1k", "20000"},
-                                       {"G2k", "5000"},
-                                       {"Qk", "10000"},
-                                       {"HG1k", "1000"},
-                                       {"HG2k", "500"},
-                                       {"HQk", "1500"},
-                                       {"adesione", "300"}}) {
-        QVERIFY2(digita(f, QString::fromLatin1(nome), QString::fromLatin1(valore)), nome);
-    }
-    controllo<QCheckBox>(f, "attritoDelTerreno")->setChecked(false);
-    QVERIFY(digita(f, "attritoBase", "25"));
-}
-
-QString cella(const QWidget* f, int riga, int colonna) {
-    const auto* t = controllo<QTableWidget>(f, "tabella");
-    return t && t->item(riga, colonna) ? t->item(riga, colonna)->text() : QString();
-}
-
-QString testoCome(const QWidget* f, const char* etichetta) {
-    const auto* l = controllo<QLabel>(f, QString::fromLatin1(etichetta));
-    return l ? l->text() : QString();
-}
-
-} // namespace
 
 class TestFormVerifica : public QObject {
     Q_OBJECT
@@ -70,8 +34,11 @@ private slots:
     void numeroNonValido();
     void datiMancanti();
     void terzoMedio();
-    void pdf();
     void primaDellaVerifica();
+    void azioneNegativa();
+    void fileVerificaGuasto();
+    void dalMenu();
+    void istantanea();
 
 private:
     std::optional<CartellaDiLavoro> cartella_;
@@ -145,7 +112,7 @@ void TestFormVerifica::ogniCasellaHaNomeUnitaEAiuto() {
     // Tab reaches every box the user can change, in order, and the buttons.
     QWidget* w = &f;
     QStringList raggiunti;
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 500 && (i == 0 || w != &f); ++i) {
         w = w->nextInFocusChain();
         if (w->isEnabled() && w->focusPolicy() & Qt::TabFocus && w->isVisible()) {
             raggiunti.append(w->objectName());
@@ -224,8 +191,7 @@ void TestFormVerifica::rifiutoDelCalcolo() {
     const RisultatoCalcolo atteso = calcolo(
         {"2", "3", "1", "1800", "0", "0", "0.1", "0.2", "0", "22000", "0", "0", "3"}, s, '.');
     QVERIFY(!atteso.riuscito());
-    QCOMPARE(registro_->messaggi(),
-             QStringList{QString::fromUtf8(atteso.errore.data(), atteso.errore.size())});
+    QCOMPARE(registro_->messaggi(), QStringList{QString::fromStdString(atteso.errore)});
     QVERIFY(cella(&f, 0, 8).endsWith(registro_->messaggi().first()));
     QVERIFY(testoCome(&f, "esito").contains(QStringLiteral("non determinato")));
 }
@@ -269,7 +235,10 @@ void TestFormVerifica::datiMancanti() {
     QVERIFY(testoCome(&f, "esito").contains(QStringLiteral("carichi.dat")));
     QVERIFY(premi(&f, "Verifica"));
     QCOMPARE(registro_->messaggi().size(), 1);
-    QVERIFY(registro_->messaggi().first().contains(QStringLiteral("carichi.dat")));
+    const QString detto = registro_->messaggi().first();
+    QVERIFY2(detto.contains(QStringLiteral("\"carichi.dat\" non esiste")), qPrintable(detto));
+    QVERIFY2(detto.contains(QStringLiteral("\"terreno.dat\" non esiste")), qPrintable(detto));
+    QVERIFY2(detto.endsWith(QStringLiteral("riaprirla con \"Verifiche\".")), qPrintable(detto));
     QVERIFY(!f.risultato());
 }
 
@@ -286,31 +255,6 @@ void TestFormVerifica::terzoMedio() {
              qPrintable(avvisi));
 }
 
-// "Salva PDF…" writes the pages, numbered, with Qt's writer; the text reads back.
-void TestFormVerifica::pdf() {
-    mettiDati();
-    FormVerifica f;
-    f.show();
-    digitaAzioni(&f);
-    QVERIFY(premi(&f, "Verifica"));
-    const QString percorso = cartella_->percorso("uscita.pdf");
-    f.sceltaPdf = [&](QWidget*) { return percorso; };
-    QVERIFY(premi(&f, "Salva PDF"));
-    QCOMPARE(registro_->messaggi().size(), 1);
-    QVERIFY(contenuto(percorso).startsWith("%PDF"));
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", percorso, "-"});
-    if (!pdftotext.waitForFinished(20000) || pdftotext.exitCode() != 0) {
-        QSKIP("pdftotext (poppler-utils) is not there to read the PDF back");
-    }
-    const QString letto = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    QCOMPARE(letto.count(u'\f'), 3);
-    for (const char* atteso : {"Pagina 1 di 3", "Pagina 3 di 3", "133133.34",
-                               "ESITO COMPLESSIVO: VERIFICATA", "Tab. 6.4.I"}) {
-        QVERIFY2(letto.contains(QString::fromUtf8(atteso)), atteso);
-    }
-}
-
 void TestFormVerifica::primaDellaVerifica() {
     mettiDati();
     FormVerifica f;
@@ -320,6 +264,97 @@ void TestFormVerifica::primaDellaVerifica() {
     QCOMPARE(registro_->messaggi().size(), 2);
     QVERIFY(registro_->messaggi().first().contains(QStringLiteral("\"Verifica\"")));
     QVERIFY(!QFile::exists(nomeReportVerifica));
+}
+
+void TestFormVerifica::azioneNegativa() {
+    mettiDati();
+    FormVerifica f;
+    f.show();
+    QVERIFY(digita(&f, "HG2k", "-5"));
+    QVERIFY(premi(&f, "Verifica"));
+    QCOMPARE(registro_->messaggi().size(), 1);
+    QVERIFY2(registro_->messaggi().first().contains(QStringLiteral("azione caratteristica è "
+                                                                   "negativa")),
+             qPrintable(registro_->messaggi().first()));
+    QVERIFY(!f.risultato());
+    QVERIFY(cella(&f, 0, 1).isEmpty());
+}
+
+// A damaged "verifica.dat" is said at once, with its line; the boxes start from the defaults.
+void TestFormVerifica::fileVerificaGuasto() {
+    mettiDati();
+    QVERIFY(scriviFile("verifica.dat", "progetto=a\r\nsito=b\r\ncommittente=c\r\n"
+                                       "progettista=d\r\nG1k=dieci\r\nG2k=0\r\nQk=0\r\n"
+                                       "HG1k=0\r\nHG2k=0\r\nHQk=0\r\npesoFondazione=calcolato\r\n"
+                                       "pesoUnitario=2000\r\nattritoBase=phi\r\nadesione=0\r\n"));
+    FormVerifica f;
+    f.show();
+    const QString avvisi = testoCome(&f, "avvisi");
+    QVERIFY2(avvisi.contains(QStringLiteral("\"verifica.dat\" la riga 5 (G1k) non contiene un "
+                                            "numero")),
+             qPrintable(avvisi));
+    QCOMPARE(testo(&f, "progetto"), QString());
+    QCOMPARE(testo(&f, "G1k"), QStringLiteral("0"));
+}
+
+// "Verifiche", before "Fine" with its own mnemonic, opens one window however often it is
+// chosen; "Chiudi" unloads it and the next choice reads the files afresh; "Fine" ends it.
+void TestFormVerifica::dalMenu() {
+    mettiDati();
+    Form1 principale;
+    principale.show();
+    const QList<QAction*> barra = principale.menuBar()->actions();
+    QCOMPARE(barra.size(), 4);
+    QCOMPARE(barra[2]->objectName(), QStringLiteral("mnuverifiche"));
+    QCOMPARE(barra[2]->text(), QStringLiteral("&Verifiche"));
+    QCOMPARE(barra[3]->objectName(), QStringLiteral("mnufine"));
+    QVERIFY(scegli(&principale, "mnuverifiche"));
+    FormVerifica* f = principale.formVerifica();
+    QVERIFY(f && f->isVisible());
+    QVERIFY(digita(f, "G1k", "1234"));
+    QVERIFY(scegli(&principale, "mnuverifiche"));
+    QCOMPARE(principale.formVerifica(), f);
+    QCOMPARE(testo(f, "G1k"), QStringLiteral("1234"));
+    QCOMPARE(principale.findChildren<FormVerifica*>().size(), 1);
+    QVERIFY(premi(f, "Chiudi"));
+    eseguiEliminazioni();
+    QVERIFY(!principale.formVerifica());
+    QVERIFY(scegli(&principale, "mnuverifiche"));
+    QCOMPARE(testo(principale.formVerifica(), "G1k"), QStringLiteral("0"));
+    // Esc is "Chiudi" too.
+    QTest::keyClick(controllo<QLineEdit>(principale.formVerifica(), "G1k"), Qt::Key_Escape);
+    eseguiEliminazioni();
+    QVERIFY(!principale.formVerifica());
+    QVERIFY(scegli(&principale, "mnuverifiche"));
+    QVERIFY(scegli(&principale, "mnufine"));
+    QVERIFY(!principale.formVerifica());
+}
+
+// Not a check: with ZOLBRENA_ISTANTANEE naming a folder, saves a picture of the window after
+// a verification there (verifica.png; verifica-200.png at QT_SCALE_FACTOR=2).
+void TestFormVerifica::istantanea() {
+    const QString cartella = qEnvironmentVariable("ZOLBRENA_ISTANTANEE");
+    if (cartella.isEmpty()) {
+        QSKIP("set ZOLBRENA_ISTANTANEE to a folder to save the screenshot");
+    }
+    mettiDati();
+    FormVerifica f;
+    f.show();
+    digitaAzioni(&f);
+    for (const auto& [nome, valore] : {std::pair{"progetto", "Capannone Nembro"},
+                                       {"sito", "Nembro (BG)"},
+                                       {"committente", "Societa Agricola"},
+                                       {"progettista", "Ing. Rossi"}}) {
+        QVERIFY(digita(&f, QString::fromLatin1(nome), QString::fromLatin1(valore)));
+    }
+    QVERIFY(premi(&f, "Verifica"));
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QString scala = qEnvironmentVariable("QT_SCALE_FACTOR");
+    const QString nome =
+        scala.isEmpty() || scala == QStringLiteral("1")
+            ? QStringLiteral("verifica.png")
+            : QStringLiteral("verifica-%1.png").arg(qRound(scala.toDouble() * 100));
+    QVERIFY(f.grab().save(cartella + u'/' + nome));
 }
 
 ZOLBRENA_TEST_MAIN(TestFormVerifica)

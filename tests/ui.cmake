@@ -1,11 +1,22 @@
 # Tests of the ui unit: real widgets on the offscreen platform.
 zolbrena_test(test_form23 SOURCES test_form23.cpp test_ui_comune.h LIBS zolbrena_ui)
+# The method's edges and a report not read back, through the real calculation window.
+zolbrena_test(test_form23_limiti SOURCES test_form23_limiti.cpp lettura_negata.h test_ui_comune.h
+    LIBS zolbrena_ui)
+if(NOT WIN32)
+    set_target_properties(test_form23_limiti PROPERTIES ENABLE_EXPORTS ON)
+endif()
+set_tests_properties(test_form23_limiti PROPERTIES TIMEOUT 60)
 zolbrena_test(test_form_dati SOURCES test_form_dati.cpp test_ui_comune.h LIBS zolbrena_ui)
 zolbrena_test(test_form1 SOURCES test_form1.cpp test_ui_comune.h LIBS zolbrena_ui)
 zolbrena_test(test_ui_tavole SOURCES test_ui_tavole.cpp test_ui_comune.h LIBS zolbrena_ui)
 # Label2 of the main window states the project's version.
 target_compile_definitions(test_ui_tavole PRIVATE ZOLBRENA_VERSIONE="${PROJECT_VERSION}")
 zolbrena_test(test_ui_finestre SOURCES test_ui_finestre.cpp test_ui_comune.h LIBS zolbrena_ui)
+# The screen's size in twips, on a screen of known size.
+add_test(NAME test_ui_finestre_schermo COMMAND test_ui_finestre schermo)
+set_tests_properties(test_ui_finestre_schermo PROPERTIES TIMEOUT 60 ENVIRONMENT
+    "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/data/ui/schermo-1920x1080.json")
 # The user's sentences: quoted captions stay on one line in a real message box.
 zolbrena_test(test_frasi SOURCES test_frasi.cpp test_ui_comune.h LIBS zolbrena_ui)
 # Keyboard, focus and screen-reader names, in process; the road by keyboard prints through

@@ -4,10 +4,10 @@
 #include "form23.h"
 #include "form3.h"
 #include "form4.h"
+#include "formverifica.h"
 
 #include <QMainWindow>
 #include <QPointer>
-#include <string_view>
 
 namespace zolbrena {
 
@@ -20,32 +20,32 @@ class Form1 : public QMainWindow {
 public:
     Form1();
 
-    // The caption of the menu item `nome` (e.g. "mnudati"), as the menu shows it.
-    static QString titoloVoce(std::string_view nome);
-
     // The loaded windows, or null.
     Form2* form2() const { return form2_; }
     Form3* form3() const { return form3_; }
     Form4* form4() const { return form4_; }
     Form23* form23() const { return form23_; }
+    FormVerifica* formVerifica() const { return formVerifica_; }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    struct VoceMenu;
-    static const VoceMenu vociMenu[];
+    struct Azione;
+    static const Azione azioni[];
 
-    void mostraForm2();  // "Geometria fondazioni"
-    void mostraForm3();  // "Carichi agenti"
-    void mostraForm4();  // "Caratteristiche terreno"
-    void mostraForm23(); // "Elaborazione"
-    void fine();         // "Fine"
+    void mostraForm2();    // "Geometria fondazioni"
+    void mostraForm3();    // "Carichi agenti"
+    void mostraForm4();    // "Caratteristiche terreno"
+    void mostraForm23();   // "Elaborazione"
+    void mostraVerifica(); // "Verifiche"
+    void fine();           // "Fine"
 
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
     QPointer<Form4> form4_;
     QPointer<Form23> form23_;
+    QPointer<FormVerifica> formVerifica_;
 };
 
 } // namespace zolbrena

@@ -1,5 +1,6 @@
 #include "formverifica.h"
 
+#include "finestre.h"
 #include "frasi.h"
 #include "frasiverifica.h"
 #include "messaggio.h"
@@ -9,6 +10,7 @@
 #include "stampaverifica.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -19,6 +21,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -102,6 +106,8 @@ QLineEdit* aggiungi(QFormLayout& modulo, const Casella& c, const QString& origin
     if (!origine.isEmpty()) {
         aiuto += QStringLiteral(", dal file ") + origine + QStringLiteral(" (sola lettura)");
     }
+    // Room for the widest value a user types, e.g. 1234567.89.
+    campo->setMinimumWidth(campo->fontMetrics().horizontalAdvance(QStringLiteral("0000000000.00")));
     campo->setToolTip(aiuto);
     campo->setAccessibleDescription(aiuto);
     modulo.addRow(testo, campo);
@@ -122,13 +128,13 @@ QString numeroInCasella(double valore) {
 constexpr double daNperkN = 100;
 
 QString colonna(double valore, int decimali = 2) {
-    return numeroFisso(valore, decimali, separatoreUtente());
+    return numeroFisso(valore, decimali, separatoreDi(QLocale::system()));
 }
 
 constexpr const char* nomiCombinazioni[numeroCombinazioni] = {
-    "1 - capacità portante, verticali sfavorevoli",
-    "2 - capacità portante, verticali favorevoli",
-    "3 - scorrimento",
+    "1 portanza, V sfavorevoli",
+    "2 portanza, V favorevoli",
+    "3 scorrimento",
 };
 
 const QStringList intestazioniTabella{
@@ -141,7 +147,6 @@ const QStringList intestazioniTabella{
 FormVerifica::FormVerifica(QWidget* proprietario) : QWidget(proprietario, Qt::Window) {
     setObjectName(QStringLiteral("FormVerifica"));
     setWindowTitle(QStringLiteral("Verifica SLU — NTC 2018"));
-    setAttribute(Qt::WA_DeleteOnClose);
     sceltaPdf = [](QWidget* finestra) {
         return QFileDialog::getSaveFileName(finestra, QStringLiteral("Salva PDF"),
                                             QStringLiteral("verifica.pdf"),
@@ -209,7 +214,7 @@ void FormVerifica::costruisci() {
         if (azione) {
             connect(pulsante, &QPushButton::clicked, this, azione);
         } else {
-            connect(pulsante, &QPushButton::clicked, this, &QWidget::close);
+            connect(pulsante, &QPushButton::clicked, this, [this] { scarica(*this); });
         }
     }
     centro->addLayout(pulsanti);
@@ -251,10 +256,21 @@ void FormVerifica::costruisci() {
     fuoriCampo->setObjectName(QStringLiteral("fuoriCampo"));
     destra->addWidget(fuoriCampo);
 
-    auto* tutto = new QHBoxLayout(this);
+    // Large text makes the window wider than the screen: then it scrolls.
+    auto* contenuto = new QWidget;
+    auto* tutto = new QHBoxLayout(contenuto);
     tutto->addLayout(sinistra);
     tutto->addLayout(centro);
     tutto->addLayout(destra, 1);
+    auto* scorrimento = new QScrollArea;
+    scorrimento->setWidget(contenuto);
+    scorrimento->setWidgetResizable(true);
+    scorrimento->setFrameShape(QFrame::NoFrame);
+    auto* finestra = new QVBoxLayout(this);
+    finestra->setContentsMargins(0, 0, 0, 0);
+    finestra->addWidget(scorrimento);
+    contenuto_ = contenuto;
+    adattaAlloSchermo();
 
     for (QLineEdit* c : findChildren<QLineEdit*>()) {
         if (!c->isReadOnly()) {
@@ -262,7 +278,13 @@ void FormVerifica::costruisci() {
         }
     }
     auto* esci = new QShortcut(QKeySequence::Cancel, this);
-    connect(esci, &QShortcut::activated, this, &QWidget::close);
+    connect(esci, &QShortcut::activated, this, [this] { scarica(*this); });
+}
+
+void FormVerifica::closeEvent(QCloseEvent* evento) {
+    // Closing through the frame is "Chiudi": the next "Verifiche" reads the files afresh.
+    evento->accept();
+    scarica(*this);
 }
 
 void FormVerifica::carica() {
@@ -272,20 +294,10 @@ void FormVerifica::carica() {
             casella(c.casella.nome)->setText(lettura.testi[c.testo]);
         }
     }
-    if (lettura.completa()) {
-        dati_.B = lettura.fondazione.B;
-        dati_.L = lettura.fondazione.L;
-        dati_.D = lettura.fondazione.D;
-        dati_.eB = lettura.carichi.eB;
-        dati_.eL = lettura.carichi.eL;
-        dati_.alpha = lettura.carichi.alpha;
-        dati_.omega = lettura.carichi.omega;
-        dati_.gamma = lettura.terreno.gamma;
-        dati_.phi = lettura.terreno.phi;
-        dati_.c = lettura.terreno.c;
-        dati_.Fs = 3;
-    } else {
-        datiMancanti_ = fraseDatiMancanti(lettura);
+    riempiStato(dati_, lettura);
+    dati_.Fs = 3;
+    if (!lettura.completa()) {
+        datiMancanti_ = fraseDatiMancantiVerifica(lettura);
         esito_->setText(datiMancanti_);
     }
     const LetturaVerifica verificaLetta = leggiVerifica();
@@ -375,7 +387,8 @@ void FormVerifica::verifica() {
     if (const EsitoScrittura scritto = scriviVerifica(file_); !scritto.riuscita()) {
         messaggio(this, fraseSalvataggio(scritto));
     }
-    risultato_ = zolbrena::verifica(dati_, datiVerifica(file_, dati_.phi));
+    risultato_ =
+        zolbrena::verifica(dati_, datiVerifica(file_, dati_.phi), separatoreDi(QLocale::system()));
     mostraRisultato();
     if (risultato_->rifiuto != RifiutoVerifica::nessuno) {
         messaggio(this, fraseRifiutoVerifica(risultato_->rifiuto));
@@ -385,8 +398,7 @@ void FormVerifica::verifica() {
     // A refusal of the calculation is told as the calculation window tells it.
     for (const EsitoCombinazione& c : risultato_->combinazioni) {
         if (!c.calcolata()) {
-            messaggio(this, QString::fromUtf8(c.rifiutoCalcolo.data(),
-                                              static_cast<qsizetype>(c.rifiutoCalcolo.size())));
+            messaggio(this, QString::fromStdString(c.rifiutoCalcolo));
             break;
         }
     }
@@ -424,14 +436,31 @@ void FormVerifica::mostraRisultato() {
         }
     }
     avvisi_->setText(avvisi.join(u'\n'));
+    // Every column and row in view: the window grows to the table rather than scroll it.
+    tabella_->resizeColumnsToContents();
+    tabella_->setMinimumSize(tabella_->horizontalHeader()->length() + 2 * tabella_->frameWidth(),
+                             tabella_->horizontalHeader()->height() +
+                                 tabella_->verticalHeader()->length() + 2 * tabella_->frameWidth());
+    adattaAlloSchermo();
     testo_->setPlainText(valido ? QString::fromUtf8(testoVerifica(pagine())).remove(u'\f')
                                 : QString());
+}
+
+// As large as the content wants, never larger than the screen; never smaller than the user
+// made it.
+void FormVerifica::adattaAlloSchermo() {
+    const QSize schermo = screen()->availableGeometry().size();
+    contenuto_->layout()->activate();
+    const QSize voluta = contenuto_->layout()->totalSizeHint() + QSize(4, 4);
+    resize(std::max(width(), std::min(voluta.width(), schermo.width())),
+           std::max(height(), std::min(voluta.height(), schermo.height())));
 }
 
 QList<QStringList> FormVerifica::pagine() const {
     const IntestazioneVerifica intestazione{file_.progetto, QDate::currentDate(),
                                             QStringLiteral(ZOLBRENA_VERSIONE)};
-    return pagineVerifica(intestazione, {dati_, file_, *risultato_}, separatoreUtente());
+    return pagineVerifica(intestazione, {dati_, file_, *risultato_},
+                          separatoreDi(QLocale::system()));
 }
 
 void FormVerifica::stampa() {

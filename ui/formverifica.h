@@ -34,6 +34,9 @@ public:
     // The last verification, none before the first or after a refusal of the inputs.
     const std::optional<RisultatoVerifica>& risultato() const { return risultato_; }
 
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
 private:
     QLineEdit* casella(const char* nome) const;
     void costruisci();
@@ -46,6 +49,7 @@ private:
     void stampa();
     void salvaPdf();
     void aggiornaPeso();
+    void adattaAlloSchermo();
 
     StatoCalcolo dati_;    // the three files' values, phi in degrees
     QString datiMancanti_; // why the three files cannot be verified, or empty
@@ -57,6 +61,7 @@ private:
     QLabel* esito_ = nullptr;
     QLabel* avvisi_ = nullptr;
     QPlainTextEdit* testo_ = nullptr;
+    QWidget* contenuto_ = nullptr; // what the window scrolls when the screen is too small
 };
 
 } // namespace zolbrena

@@ -1,6 +1,22 @@
 #include "frasiverifica.h"
 
+#include "frasi.h"
+#include "testi.h"
+
+#include <QStringList>
+
 namespace zolbrena {
+
+QString fraseDatiMancantiVerifica(const LetturaDati& lettura) {
+    QStringList frasi{QStringLiteral("Mancano dati per la verifica:")};
+    for (const ProblemaDati& problema : lettura.problemi) {
+        frasi.append(fraseProblema(problema));
+    }
+    frasi.append(QStringLiteral("Dopo aver confermato i dati dal menu \"%1\", chiudere questa "
+                                "finestra con \"Chiudi\" e riaprirla con \"%2\".")
+                     .arg(titoloVoce("mnudati"), titoloVoce("mnuverifiche")));
+    return frasi.join(u'\n');
+}
 
 QString fraseRifiutoVerifica(RifiutoVerifica rifiuto) {
     switch (rifiuto) {
@@ -77,9 +93,7 @@ QString frasePosizione(PosizioneRisultante posizione, const QString& lato) {
 
 QString fraseEsito(const EsitoCombinazione& esito) {
     if (!esito.calcolata()) {
-        return QStringLiteral("non calcolabile: ") +
-               QString::fromUtf8(esito.rifiutoCalcolo.data(),
-                                 static_cast<qsizetype>(esito.rifiutoCalcolo.size()));
+        return QStringLiteral("non calcolabile: ") + QString::fromStdString(esito.rifiutoCalcolo);
     }
     return esito.verificata() ? QStringLiteral("VERIFICATA") : QStringLiteral("NON VERIFICATA");
 }

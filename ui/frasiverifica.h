@@ -1,5 +1,6 @@
 #pragma once
 
+#include "datafiles.h"
 #include "fileverifica.h"
 #include "verifica.h"
 
@@ -7,6 +8,9 @@
 
 // The user's sentences for what the verification and its file report.
 namespace zolbrena {
+
+// The three data files could not all be read: what is missing, and how to go on.
+QString fraseDatiMancantiVerifica(const LetturaDati& lettura);
 
 // Inputs the verification refuses before computing anything.
 QString fraseRifiutoVerifica(RifiutoVerifica rifiuto);
