@@ -20,10 +20,11 @@ double rapportoGovernante(const RisultatoVerifica& r) {
 }
 
 // The verification of the footing `dati` with the sides `lati`.
-RisultatoVerifica verificaCon(StatoCalcolo& prova, Lati lati, const DatiVerifica& d) {
+RisultatoVerifica verificaCon(StatoCalcolo& prova, Lati lati, const DatiVerifica& d,
+                              char separatore) {
     prova.B = lati.B;
     prova.L = lati.L;
-    return verifica(prova, d);
+    return verifica(prova, d, separatore);
 }
 
 } // namespace
@@ -45,7 +46,7 @@ double larghezzaLimite(const StatoCalcolo& dati, LunghezzaL modo) {
 }
 
 RisultatoDimensionamento dimensiona(const StatoCalcolo& dati, const DatiVerifica& d,
-                                    LunghezzaL modo) {
+                                    LunghezzaL modo, char separatore) {
     using enum EsitoDimensionamento;
     RisultatoDimensionamento r;
     r.limite = larghezzaLimite(dati, modo);
@@ -62,7 +63,7 @@ RisultatoDimensionamento dimensiona(const StatoCalcolo& dati, const DatiVerifica
     };
     for (int cm = 1; cm <= larghezze; ++cm) {
         const Lati lati = latiPer(dati, modo, cm / centimetri);
-        const RisultatoVerifica v = verificaCon(prova, lati, d);
+        const RisultatoVerifica v = verificaCon(prova, lati, d, separatore);
         if (v.verificata()) {
             tieni(trovata, lati, v);
             break;
@@ -102,8 +103,9 @@ std::vector<PuntoMargine> serieMargine(const StatoCalcolo& dati, const DatiVerif
     for (std::size_t i = 1; i <= punti; ++i) {
         PuntoMargine p;
         p.lati = latiPer(dati, modo, intervallo.da + passo * static_cast<double>(i));
-        const RisultatoVerifica v = verificaCon(prova, p.lati, d);
-        // A combination the calculation refused keeps its ratio unset (NaN).
+        // A combination the calculation refused keeps its ratio unset (NaN); its sentence is
+        // not kept.
+        const RisultatoVerifica v = verificaCon(prova, p.lati, d, '.');
         for (std::size_t k = 0; k < numeroCombinazioni; ++k) {
             p.rapporto[k] = v.combinazioni[k].rapporto;
         }

@@ -53,9 +53,10 @@ struct RisultatoDimensionamento {
 
 // Every whole centimetre from 1 cm to the limit is tried, so the first that passes is the
 // smallest even where the margin is not monotonic in B (a wider footing is also heavier).
-// The footing's weight, when computed, follows the tried sides. Allocates nothing.
+// The footing's weight, when computed, follows the tried sides. The calculation's refusals
+// are written with `separatore`; nothing is allocated but their sentences.
 RisultatoDimensionamento dimensiona(const StatoCalcolo& dati, const DatiVerifica& verifica,
-                                    LunghezzaL modo);
+                                    LunghezzaL modo, char separatore);
 
 struct IntervalloLarghezze {
     double da = 0; // m

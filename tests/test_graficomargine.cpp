@@ -315,7 +315,7 @@ void TestGraficoMargine::datiDelCalcolo() {
     const DatiVerifica d{
         .azioni = {100000, 20000, 40000, 0, 0, 0}, .pesoDaGeometria = false, .attritoBase = 30};
     const DatiGrafico g = datiGrafico(s, d, LunghezzaL::comeInserita, ',');
-    const RisultatoDimensionamento r = dimensiona(s, d, LunghezzaL::comeInserita);
+    const RisultatoDimensionamento r = dimensiona(s, d, LunghezzaL::comeInserita, ',');
     QCOMPARE(g.dimensionamento.esito, r.esito);
     QCOMPARE(g.dimensionamento.lati.B, r.lati.B);
     QCOMPARE(g.intervallo.a, intervalloMargine(s, r).a);
