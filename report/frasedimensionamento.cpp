@@ -57,7 +57,7 @@ QString fraseDimensionamento(const RisultatoDimensionamento& r, LunghezzaL modo,
                  rapporto(r.verifica.combinazioni[g].rapporto, separatore));
     }
     case EsitoDimensionamento::nessunaCalcolata:
-        return QStringLiteral("Nessuna larghezza fino a %1 m si può calcolare (%2): %3")
+        return QStringLiteral("Nessuna larghezza fino a %1 m si può calcolare (%2). %3")
             .arg(limite, modoL(modo), rifiutoDelCalcolo(r.verifica));
     case EsitoDimensionamento::latiNonValidi:
         break;
