@@ -28,6 +28,7 @@ QPalette tavolozza(bool scura) {
 // below 0.2 m, the range 0 to 3 m, the entered width 2 m, the smallest passing 2.06 m.
 DatiGrafico datiDiProva() {
     DatiGrafico g;
+    g.calcolato = true;
     g.separatore = ',';
     g.intervallo = {0, 3};
     g.larghezzaInserita = 2;

@@ -117,7 +117,15 @@ void TestStampaVerifica::pdf() {
     QString errore;
     const QString letto = SchedulatoreCups::testoPdf(percorso, &errore);
     QVERIFY2(!letto.isEmpty(), qPrintable(errore));
-    comeIlReport(letto);
+    // The report's pages, then the chart of the margin on a page of its own.
+    const qsizetype allegato = letto.lastIndexOf(u'\f', -2);
+    comeIlReport(letto.left(allegato + 1));
+    const QString grafico = letto.mid(allegato + 1);
+    for (const char* atteso : {"ALLEGATO: RAPPORTO Ed/Rd RISPETTO ALLA LARGHEZZA B",
+                               "Progetto:", "B = 1.16 m, L = 3.00 m (L come inserito)",
+                               "Larghezza B (m)", "B minima = 1.16 m", "Ed/Rd = 1"}) {
+        QVERIFY2(grafico.contains(QString::fromUtf8(atteso)), atteso);
+    }
 }
 
 // A folder where the PDF cannot be written: told, and nothing half-written is left.

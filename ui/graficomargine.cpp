@@ -3,6 +3,7 @@
 #include "frasedimensionamento.h"
 #include "reportverifica.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionFocusRect>
@@ -119,6 +120,14 @@ std::array<Voce, numeroCombinazioni> legenda(QPointF origine, double larghezza,
 
 QString metri(double v, char separatore) {
     return numeroFisso(v, 2, separatore);
+}
+
+// No range to draw; why, when the search was made.
+QString nienteDaRappresentare(const DatiGrafico& g) {
+    const QString testo = QStringLiteral("Nessuna larghezza da rappresentare.");
+    return g.calcolato
+               ? testo + u' ' + fraseDimensionamento(g.dimensionamento, g.modo, g.separatore)
+               : testo;
 }
 
 bool dentro(const IntervalloLarghezze& i, double B) {
@@ -278,6 +287,7 @@ void disegnaLegenda(QPainter& p, const PianoGrafico& piano, const QPalette& c,
 DatiGrafico datiGrafico(const StatoCalcolo& dati, const DatiVerifica& d, LunghezzaL modo,
                         char separatore) {
     DatiGrafico g;
+    g.calcolato = true;
     g.modo = modo;
     g.separatore = separatore;
     g.dimensionamento = dimensiona(dati, d, modo, separatore);
@@ -320,9 +330,7 @@ void disegnaGrafico(QPainter& p, const QRectF& area, const DatiGrafico& g, const
     if (g.intervallo.vuoto() || g.serie.empty()) {
         p.setPen(c.color(QPalette::Text));
         p.drawText(area.adjusted(m.height(), m.height(), -m.height(), -m.height()),
-                   Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("Nessuna larghezza da rappresentare. ") +
-                       fraseDimensionamento(g.dimensionamento, g.modo, g.separatore));
+                   Qt::AlignCenter | Qt::TextWordWrap, nienteDaRappresentare(g));
         p.restore();
         return;
     }
@@ -339,7 +347,38 @@ void disegnaGrafico(QPainter& p, const QRectF& area, const DatiGrafico& g, const
     p.restore();
 }
 
+void disegnaPaginaGrafico(QPainter& p, const QRectF& pagina, const DatiGrafico& g,
+                          const QString& progetto) {
+    p.save();
+    QFont carattere = QGuiApplication::font();
+    carattere.setPointSizeF(9);
+    p.setFont(carattere);
+    const QFontMetricsF m(carattere, p.device());
+    QPalette carta;
+    carta.setColor(QPalette::Base, Qt::white);
+    carta.setColor(QPalette::Text, Qt::black);
+    carta.setColor(QPalette::Mid, QColor(170, 170, 170));
+    carta.setColor(QPalette::Highlight, QColor(0, 90, 180));
+    p.setPen(Qt::black);
+    const QString testata =
+        QStringLiteral("ALLEGATO: RAPPORTO Ed/Rd RISPETTO ALLA LARGHEZZA B\nProgetto: %1\n%2")
+            .arg(progetto, g.calcolato
+                               ? fraseDimensionamento(g.dimensionamento, g.modo, g.separatore)
+                               : nienteDaRappresentare(g));
+    const QRectF spazio = p.boundingRect(pagina, Qt::TextWordWrap, testata);
+    p.drawText(pagina, Qt::TextWordWrap, testata);
+    const double alto = spazio.bottom() + m.height();
+    disegnaGrafico(p,
+                   QRectF(pagina.left(), alto, pagina.width(),
+                          std::min(0.62 * pagina.width(), pagina.bottom() - alto)),
+                   g, carta);
+    p.restore();
+}
+
 QString descrizioneGrafico(const DatiGrafico& g) {
+    if (!g.calcolato) {
+        return nienteDaRappresentare(g);
+    }
     QString testo = fraseDimensionamento(g.dimensionamento, g.modo, g.separatore);
     if (std::isfinite(g.larghezzaInserita)) {
         testo += u' ' + fraseRapporti(g.larghezzaInserita, g.rapportiInseriti, g.separatore);

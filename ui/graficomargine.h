@@ -16,6 +16,7 @@ class QPainter;
 namespace zolbrena {
 
 struct DatiGrafico {
+    bool calcolato = false; // false: nothing to search yet (no data, a box not a number)
     LunghezzaL modo = LunghezzaL::comeInserita;
     RisultatoDimensionamento dimensionamento;
     IntervalloLarghezze intervallo;
@@ -51,6 +52,11 @@ private:
 // painter's font, with the colours of `colori`.
 void disegnaGrafico(QPainter& pittore, const QRectF& area, const DatiGrafico& dati,
                     const QPalette& colori);
+
+// The chart on a printed page of its own: a heading with the project's name, the chart, the
+// smallest width in words; in black on white whatever the screen's theme.
+void disegnaPaginaGrafico(QPainter& pittore, const QRectF& pagina, const DatiGrafico& dati,
+                          const QString& progetto);
 
 // What a screen reader says for the chart: the smallest width and the ratios at the entered
 // width.
