@@ -554,6 +554,12 @@ void FormVerifica::seguiDimensionamento() {
         connect(c, &QCheckBox::toggled, this, &FormVerifica::aggiornaDimensionamento);
     }
     connect(lInProporzione_, &QRadioButton::toggled, this, &FormVerifica::aggiornaDimensionamento);
+    // The document on screen is the one "Stampa" prints, with the chosen L.
+    connect(lInProporzione_, &QRadioButton::toggled, this, [this] {
+        if (risultato_) {
+            mostraRisultato();
+        }
+    });
     aggiornaDimensionamento();
 }
 
