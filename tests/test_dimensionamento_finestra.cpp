@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyleFactory>
 #include <QTest>
 #include <optional>
@@ -196,6 +197,9 @@ void TestDimensionamentoFinestra::istantanee() {
         QVERIFY(digita(&f, "progetto", "Capannone Nembro"));
         QVERIFY(premi(&f, "Verifica"));
         QVERIFY(QTest::qWaitForWindowExposed(&f));
+        // Large text makes the window scroll: the chart in view.
+        auto* grafico = controllo<GraficoMargine>(&f, "graficoMargine");
+        f.findChild<QScrollArea*>()->ensureWidgetVisible(grafico);
         const QString nome =
             doppia ? QStringLiteral("dimensionamento-%1.png").arg(qRound(scala.toDouble() * 100))
                    : (scuro ? QStringLiteral("dimensionamento-scuro.png")
