@@ -150,6 +150,8 @@ private slots:
     void nessunaLarghezza();
     void intervalloVuoto();
     void accessibile();
+    void frasiSenzaLarghezza_data();
+    void frasiSenzaLarghezza();
     void datiDelCalcolo();
 };
 
@@ -307,6 +309,38 @@ void TestGraficoMargine::accessibile() {
                             "vicina, B = 1,66 m, non supera la verifica della capacità portante "
                             "con azioni verticali sfavorevoli (Ed/Rd = 1,584)"));
     QVERIFY(grafico.focusPolicy() & Qt::TabFocus);
+}
+
+void TestGraficoMargine::frasiSenzaLarghezza_data() {
+    QTest::addColumn<int>("esito");
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<QString>("frase");
+    using E = EsitoDimensionamento;
+    QTest::newRow("none calculated")
+        << int(E::nessunaCalcolata) << int(LunghezzaL::inProporzione)
+        << QStringLiteral("Nessuna larghezza fino a 20,00 m si può calcolare (L in proporzione a "
+                          "B). La ragione del calcolo.");
+    QTest::newRow("L as entered below one centimetre")
+        << int(E::latiNonValidi) << int(LunghezzaL::comeInserita)
+        << QStringLiteral("La larghezza minima non si può cercare con L come inserito: L deve "
+                          "essere di almeno 1 cm.");
+    QTest::newRow("no proportion")
+        << int(E::latiNonValidi) << int(LunghezzaL::inProporzione)
+        << QStringLiteral("La larghezza minima non si può cercare con L in proporzione a B: B e "
+                          "L inseriti devono essere positivi.");
+}
+
+// Where no width can be calculated or tried, the chart's text says why.
+void TestGraficoMargine::frasiSenzaLarghezza() {
+    QFETCH(int, esito);
+    QFETCH(int, modo);
+    QFETCH(QString, frase);
+    DatiGrafico g = datiDiProva();
+    g.modo = static_cast<LunghezzaL>(modo);
+    g.dimensionamento.esito = static_cast<EsitoDimensionamento>(esito);
+    g.dimensionamento.limite = esito == int(EsitoDimensionamento::latiNonValidi) ? 0 : 20;
+    g.dimensionamento.verifica.combinazioni[1].rifiutoCalcolo = "La ragione del calcolo.";
+    QVERIFY2(descrizioneGrafico(g).startsWith(frase + u' '), qPrintable(descrizioneGrafico(g)));
 }
 
 // The chart of a calculation: the search's outcome, its range and series, and the
