@@ -33,8 +33,8 @@ else()
                                      $<TARGET_FILE:zolbrena> ${CMAKE_CURRENT_SOURCE_DIR}/data/ui/caricato)
     set_tests_properties(test_atspi PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" SKIP_RETURN_CODE 77)
 endif()
-# Large text: the windows against their tables again at 150 % and 200 %, on a 1920 x 1080
-# screen: every control inside its window, every text uncut.
+# Large text: the windows against their golden files again at 150 % and 200 %, on a
+# 1920 x 1080 screen: every control inside its window, every text uncut.
 foreach(scala IN ITEMS 1.5 2)
     add_test(NAME test_ui_tavole_scala_${scala} COMMAND test_ui_tavole)
     set_tests_properties(test_ui_tavole_scala_${scala} PROPERTIES ENVIRONMENT
