@@ -19,7 +19,7 @@ double rapportoGovernante(const RisultatoVerifica& r) {
     return r.combinazioni[r.governante].rapporto;
 }
 
-// The verification of the footing `dati` with the sides `lati`.
+// The verification of `prova` with its sides set to `lati`.
 RisultatoVerifica verificaCon(StatoCalcolo& prova, Lati lati, const DatiVerifica& d,
                               char separatore) {
     prova.B = lati.B;
