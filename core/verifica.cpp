@@ -126,9 +126,10 @@ RisultatoVerifica verifica(const StatoCalcolo& dati, const DatiVerifica& d, char
     if (r.rifiuto != RifiutoVerifica::nessuno) {
         return r;
     }
-    r.peso = d.pesoDaGeometria ? dati.B * dati.L * dati.D * d.pesoUnitario : d.pesoFondazione;
+    r.peso = d.pesoDaGeometria ? pesoDallaGeometria(dati, d.pesoUnitario) : d.pesoFondazione;
     r.lungoB = posizione(dati.eB, dati.B);
     r.lungoL = posizione(dati.eL, dati.L);
+    r.nelNocciolo = 6 * (dati.eB * dati.L + dati.eL * dati.B) <= dati.B * dati.L;
 
     const AzioniCaratteristiche& a = d.azioni;
     for (std::size_t i = 0; i < numeroCombinazioni; ++i) {

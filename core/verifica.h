@@ -34,6 +34,11 @@ struct DatiVerifica {
     double adesione = 0;                          // daN/m2, adhesion of the base
 };
 
+// The footing and the soil over it from the entered sides and depth, daN.
+inline double pesoDallaGeometria(const StatoCalcolo& dati, double pesoUnitario) {
+    return dati.B * dati.L * dati.D * pesoUnitario;
+}
+
 // A1 partial factors on one kind of action: favourable or unfavourable.
 struct CoefficientiAzioni {
     double G1;
@@ -93,6 +98,9 @@ struct RisultatoVerifica {
     std::array<EsitoCombinazione, numeroCombinazioni> combinazioni{};
     PosizioneRisultante lungoB = PosizioneRisultante::terzoMedio;
     PosizioneRisultante lungoL = PosizioneRisultante::terzoMedio;
+    // Both eccentricities together: the whole base is in compression only inside the kern,
+    // the rhombus eB/B + eL/L <= 1/6, smaller than the two middle thirds.
+    bool nelNocciolo = true;
     // The calculated combination with the largest Ed/Rd; numeroCombinazioni if none.
     std::size_t governante = numeroCombinazioni;
 

@@ -193,10 +193,11 @@ void combinazione(Corpo& c, const RisultatoVerifica& r, std::size_t i) {
             esito(e.verificata()));
 }
 
-QString posizione(PosizioneRisultante p) {
+QString posizione(PosizioneRisultante p, bool nelNocciolo) {
     switch (p) {
     case PosizioneRisultante::terzoMedio:
-        return QStringLiteral("nel terzo medio: tutta la base è compressa");
+        return nelNocciolo ? QStringLiteral("nel terzo medio: tutta la base è compressa")
+                           : QStringLiteral("nel terzo medio di questo lato");
     case PosizioneRisultante::fuoriTerzoMedio:
         return QStringLiteral("FUORI DAL TERZO MEDIO: parte della base non è compressa");
     case PosizioneRisultante::oltreUnTerzo:
@@ -211,10 +212,19 @@ void risultante(Corpo& c, const ContenutoVerifica& v) {
     c.testo(QStringLiteral("POSIZIONE DELLA RISULTANTE"));
     c.testo(QStringLiteral("  lato B: eB = %1 m, B/6 = %2 m, B/3 = %3 m")
                 .arg(c.numero(s.eB, 3), c.numero(s.B / 6, 3), c.numero(s.B / 3, 3)));
-    c.testo(QStringLiteral("          ") + posizione(v.risultato.lungoB));
+    const RisultatoVerifica& r = v.risultato;
+    c.testo(QStringLiteral("          ") + posizione(r.lungoB, r.nelNocciolo));
     c.testo(QStringLiteral("  lato L: eL = %1 m, L/6 = %2 m, L/3 = %3 m")
                 .arg(c.numero(s.eL, 3), c.numero(s.L / 6, 3), c.numero(s.L / 3, 3)));
-    c.testo(QStringLiteral("          ") + posizione(v.risultato.lungoL));
+    c.testo(QStringLiteral("          ") + posizione(r.lungoL, r.nelNocciolo));
+    // Each side inside its middle third says nothing of the two eccentricities together.
+    if (!r.nelNocciolo && r.lungoB == PosizioneRisultante::terzoMedio &&
+        r.lungoL == PosizioneRisultante::terzoMedio) {
+        c.testo(QStringLiteral("  insieme: eB/B + eL/L = %1 > 1/6 = %2")
+                    .arg(c.numero(s.eB / s.B + s.eL / s.L, 3), c.numero(1.0 / 6, 3)));
+        c.testo(QStringLiteral("          FUORI DAL NOCCIOLO CENTRALE: parte della base non è "
+                               "compressa"));
+    }
 }
 
 void complessivo(Corpo& c, const RisultatoVerifica& r) {
@@ -346,7 +356,7 @@ QList<QStringList> pagineVerifica(const IntestazioneVerifica& intestazione,
                                   const ContenutoVerifica& contenuto, char separatore) {
     constexpr qsizetype perPagina = righePerPagina - righeTestata;
     QList<QStringList> pagine{QStringList()};
-    for (QStringList blocco : corpo(intestazione, contenuto, separatore)) {
+    for (const QStringList& blocco : corpo(intestazione, contenuto, separatore)) {
         // A block starts a new page when it does not fit on this one but fits on a page.
         if (pagine.last().size() + blocco.size() > perPagina && blocco.size() <= perPagina) {
             pagine.append(QStringList());

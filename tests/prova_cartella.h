@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <optional>
 #ifndef Q_OS_WIN
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -139,6 +140,34 @@ private:
     QString cartella_;
     bool montato_;
     quint64 inode_ = 0; // the tmpfs's inodes before occupaInode
+};
+
+// A working directory in which a test can mount a small tmpfs and work inside it, to make
+// writes fail; it leaves the tmpfs before unmounting it.
+class CartellaConTmpfs : public CartellaDiLavoro {
+public:
+    ~CartellaConTmpfs() {
+        QDir::setCurrent(percorso(QStringLiteral(".")));
+        tmpfs_.reset();
+    }
+
+    // Mounts a 64 KB tmpfs on the folder "montato" and makes it the working directory: why it
+    // could not, or an empty text.
+    QString montaTmpfs() {
+        if (const QString motivo = Tmpfs::impossibile(); !motivo.isEmpty()) {
+            return motivo;
+        }
+        const QString montato = percorso(QStringLiteral("montato"));
+        tmpfs_.emplace(montato, QStringLiteral("64k"));
+        if (!tmpfs_->montato() || !QDir::setCurrent(montato)) {
+            return QStringLiteral("cannot mount a tmpfs here");
+        }
+        return {};
+    }
+    Tmpfs& tmpfs() { return *tmpfs_; }
+
+private:
+    std::optional<Tmpfs> tmpfs_;
 };
 
 } // namespace zolbrena::prova

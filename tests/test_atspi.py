@@ -1,7 +1,8 @@
 """Reads the program's windows through the accessibility bus (AT-SPI), as a screen reader
 does: switches accessibility on for the session, starts the program, opens the four other
 windows with the menu items' own actions, and checks the names, roles, labels and states
-a reader announces, then the results of a calculation as a reader reads them out.
+a reader announces, then the results of a calculation as a reader reads them out; last the
+verification window, its boxes and its outcome.
 
 Usage: test_atspi.py PROGRAM (run in a working directory holding the three data files,
 inside a D-Bus session and an X display).
@@ -11,10 +12,7 @@ import subprocess
 import sys
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
+from bus_accessibilita import applicazione, attiva_accessibilita, discendenti, figli, testo
 
 ATTESA = 10  # seconds for anything to appear
 
@@ -30,11 +28,12 @@ CASELLE_CARICHI = [
 ]
 CASELLE_RISULTATI = ["Carico limite [daN/mq]", "Coeff. di sicurezza", "Qamm = [daN/cmq]"]
 
-# Title: role, the boxes' names in reading order, the buttons' names, boxes read-only.
+# Name (the caption, or what a dialog holds): role, the boxes' names in reading order, the
+# buttons' names, boxes read-only.
 FINESTRE = {
     "Dati geometrici fondazione": ("dialog", CASELLE_GEOMETRIA, ["OK", "Annulla"], False),
-    "Form3": ("dialog", CASELLE_CARICHI, ["OK", "Annulla"], False),
-    "Form4": ("dialog", CASELLE_TERRENO, ["OK", "Annulla"], False),
+    "Carichi agenti": ("dialog", CASELLE_CARICHI, ["OK", "Annulla"], False),
+    "Caratteristiche terreno": ("dialog", CASELLE_TERRENO, ["OK", "Annulla"], False),
     "CALCOLO ZOLBRENA": (
         "frame",
         CASELLE_GEOMETRIA + CASELLE_TERRENO + CASELLE_CARICHI + CASELLE_RISULTATI,
@@ -42,6 +41,26 @@ FINESTRE = {
         True,
     ),
 }
+# The verification window: the three files' values read-only, then what the user enters.
+VERIFICA = "Verifica SLU — NTC 2018"
+CASELLE_VERIFICA_FILE = [
+    "Lato minore B (m)", "Lato maggiore L (m)", "Affondamento D (m)",
+    "Eccentricità lato B (m)", "Eccentricità lato L (m)",
+    "Inclinazione del piano di posa α (rad)", "Inclinazione del piano campagna ω (rad)",
+    "Peso di volume γ (daN/m³)", "Angolo di attrito φ (°)", "Coesione c (daN/m²)",
+]
+CASELLE_VERIFICA = [
+    "Progetto", "Sito", "Committente", "Progettista",
+    "G1k permanenti strutturali, verticali (daN)",
+    "G2k permanenti non strutturali, verticali (daN)", "Qk variabili, verticali (daN)",
+    "HG1k permanenti strutturali, orizzontali (daN)",
+    "HG2k permanenti non strutturali, orizzontali (daN)", "HQk variabili, orizzontali (daN)",
+    "Peso di volume di fondazione e rinterro (daN/m³)",
+    "Peso W di fondazione e terreno sopra (daN)", "Attrito alla base δ (°)",
+    "Adesione alla base ca (daN/m²)",
+]
+PESO = "Peso W di fondazione e terreno sopra (daN)"
+DOCUMENTO = "Documento della verifica"
 VOCI_MENU = ["Dati", "Geometria fondazioni", "Carichi agenti", "Caratteristiche terreno",
              "Elaborazione", "Verifiche", "Fine"]
 
@@ -54,15 +73,6 @@ def controlla(condizione, messaggio):
     return condizione
 
 
-def attiva_accessibilita():
-    """What the desktop's accessibility switch does: programs then talk to the bus."""
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled",
-                                         GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, -1, None)
-
-
 def aspetta(funzione):
     fine = time.monotonic() + ATTESA
     while time.monotonic() < fine:
@@ -70,23 +80,6 @@ def aspetta(funzione):
         if risultato:
             return risultato
         time.sleep(0.1)
-    return None
-
-
-def figli(oggetto):
-    return [f for f in oggetto if f is not None]
-
-
-def discendenti(oggetto):
-    for figlio in figli(oggetto):
-        yield figlio
-        yield from discendenti(figlio)
-
-
-def applicazione(pyatspi):
-    for app in figli(pyatspi.Registry.getDesktop(0)):
-        if app.name == "zolbrena" and app.childCount:
-            return app
     return None
 
 
@@ -111,10 +104,6 @@ def premi(oggetto):
         azione.doAction(nomi.index("Press"))
 
 
-def testo(oggetto):
-    return oggetto.queryText().getText(0, -1)
-
-
 def controlla_principale(pyatspi, app):
     principale = finestra(app, "Zolbrena")
     if not controlla(principale is not None, "no window \"Zolbrena\""):
@@ -132,6 +121,24 @@ def controlla_principale(pyatspi, app):
     return principale
 
 
+def controlla_caselle(pyatspi, titolo, trovate, nomi, sola_lettura):
+    """The boxes as a reader finds them: `nomi` in reading order, each named by its label,
+    focusable, read-only where sola_lettura(name) says."""
+    controlla([o.name for o in trovate] == nomi,
+              f"{titolo}: boxes named {[o.name for o in trovate]}")
+    for casella in trovate:
+        etichetta = etichetta_di(pyatspi, casella)
+        controlla(etichetta is not None and etichetta.getRoleName() == "label"
+                  and etichetta.name == casella.name,
+                  f"{titolo}: box {casella.name!r} not labelled by its label")
+        controlla(casella.description, f"{titolo}: box {casella.name!r} has no description")
+        stato = casella.getState()
+        controlla(stato.contains(pyatspi.STATE_FOCUSABLE), f"{casella.name!r} not focusable")
+        controlla(stato.contains(pyatspi.STATE_READ_ONLY) == sola_lettura(casella.name),
+                  f"{titolo}: box {casella.name!r} read-only is not "
+                  f"{sola_lettura(casella.name)}")
+
+
 def controlla_finestra(pyatspi, app, titolo):
     ruolo, caselle, pulsanti, sola_lettura = FINESTRE[titolo]
     f = aspetta(lambda: finestra(app, titolo))
@@ -139,20 +146,46 @@ def controlla_finestra(pyatspi, app, titolo):
         return None
     controlla(f.getRoleName() == ruolo, f"{titolo}: a {f.getRoleName()}, not a {ruolo}")
     trovate = [o for o in discendenti(f) if o.getRoleName() == "text"]
-    controlla([o.name for o in trovate] == caselle,
-              f"{titolo}: boxes named {[o.name for o in trovate]}")
-    for casella in trovate:
-        etichetta = etichetta_di(pyatspi, casella)
-        controlla(etichetta is not None and etichetta.getRoleName() == "label"
-                  and etichetta.name == casella.name,
-                  f"{titolo}: box {casella.name!r} not labelled by its label")
-        stato = casella.getState()
-        controlla(stato.contains(pyatspi.STATE_FOCUSABLE), f"{casella.name!r} not focusable")
-        controlla(stato.contains(pyatspi.STATE_READ_ONLY) == sola_lettura,
-                  f"{titolo}: box {casella.name!r} read-only is not {sola_lettura}")
+    controlla_caselle(pyatspi, titolo, trovate, caselle, lambda nome: sola_lettura)
     nomi = [o.name for o in discendenti(f) if o.getRoleName() == "push button"]
     controlla(nomi == pulsanti, f"{titolo}: buttons named {nomi}")
     return f
+
+
+def controlla_verifica(pyatspi, app):
+    f = aspetta(lambda: finestra(app, VERIFICA))
+    if not controlla(f is not None, f"window {VERIFICA!r} did not appear"):
+        return
+    controlla(f.getRoleName() == "frame", f"{VERIFICA}: a {f.getRoleName()}, not a frame")
+    testi = {o.name: o for o in discendenti(f) if o.getRoleName() == "text"}
+    documento = testi.pop(DOCUMENTO, None)
+    controlla(documento is not None and documento.getState().contains(pyatspi.STATE_READ_ONLY),
+              f"{VERIFICA}: no read-only {DOCUMENTO!r}")
+    trovate = list(testi.values())
+    controlla_caselle(pyatspi, VERIFICA, trovate, CASELLE_VERIFICA_FILE + CASELLE_VERIFICA,
+                      lambda nome: nome in CASELLE_VERIFICA_FILE)
+    for casella in trovate:
+        controlla(casella.description != "", f"{VERIFICA}: box {casella.name!r} not described")
+    caselle = {o.name: o for o in trovate}
+    # The weight from B·L·D (2·3·1 m at 2000 daN/m³) is read out, not a 0.
+    if PESO in caselle:
+        controlla(testo(caselle[PESO]) == "12000", f"{PESO!r} reads {testo(caselle[PESO])!r}")
+        controlla(not caselle[PESO].getState().contains(pyatspi.STATE_ENABLED),
+                  f"{PESO!r} is enabled with the weight from the geometry")
+    pulsanti = {o.name: o for o in discendenti(f) if o.getRoleName() == "push button"}
+    controlla(list(pulsanti) == ["Verifica", "Stampa", "Salva PDF…", "Chiudi"],
+              f"{VERIFICA}: buttons named {list(pulsanti)}")
+    azione = "G1k permanenti strutturali, verticali (daN)"
+    if azione in caselle and "Verifica" in pulsanti:
+        caselle[azione].queryEditableText().setTextContents("20000")
+        premi(pulsanti["Verifica"])
+        esito = aspetta(lambda: next((o for o in discendenti(f) if o.getRoleName() == "label"
+                                      and "combinazione più gravosa" in o.name), None))
+        controlla(esito is not None, f"{VERIFICA}: no outcome read out after \"Verifica\"")
+        controlla(documento is not None and "VERIFICA AGLI STATI LIMITE ULTIMI" in testo(documento),
+                  f"{VERIFICA}: the report cannot be read in {DOCUMENTO!r}")
+    if "Chiudi" in pulsanti:
+        premi(pulsanti["Chiudi"])
 
 
 def main():
@@ -196,6 +229,9 @@ def main():
                 for nome, valore in attesi.items():
                     controlla(testo(caselle[nome]) == valore,
                               f"{nome!r} reads {testo(caselle[nome])!r}, not {valore!r}")
+
+        premi(voci["Verifiche"])
+        controlla_verifica(pyatspi, app)
 
         premi(voci["Fine"])
         controlla(programma.wait(ATTESA) == 0, "\"Fine\" did not end the program normally")

@@ -158,10 +158,8 @@ private slots:
 
 private:
     void tabellaDeiFile();
-    QString montaTmpfs();
 
-    std::optional<CartellaDiLavoro> cartella_;
-    std::optional<Tmpfs> tmpfs_;
+    std::optional<CartellaConTmpfs> cartella_;
 };
 
 void TestDatafiles::init() {
@@ -170,23 +168,7 @@ void TestDatafiles::init() {
 }
 
 void TestDatafiles::cleanup() {
-    // Out of the tmpfs first, or it cannot be unmounted.
-    QDir::setCurrent(cartella_->percorso("."));
-    tmpfs_.reset();
     cartella_.reset();
-}
-
-// Mounts a small tmpfs inside the temporary folder and makes it the working directory;
-// gives why it could not, or an empty text.
-QString TestDatafiles::montaTmpfs() {
-    if (const QString motivo = Tmpfs::impossibile(); !motivo.isEmpty()) {
-        return motivo;
-    }
-    tmpfs_.emplace(cartella_->percorso("montato"), QStringLiteral("64k"));
-    if (!tmpfs_->montato() || !QDir::setCurrent(cartella_->percorso("montato"))) {
-        return QStringLiteral("cannot mount a tmpfs here");
-    }
-    return {};
 }
 
 void TestDatafiles::contenutoScritto_data() {
@@ -676,7 +658,7 @@ void TestDatafiles::scritturaFallita() {
     QFETCH(bool, discoPieno);
     QFETCH(FaseScrittura, fase);
     QFETCH(CausaScrittura, causa);
-    if (const QString motivo = montaTmpfs(); !motivo.isEmpty()) {
+    if (const QString motivo = cartella_->montaTmpfs(); !motivo.isEmpty()) {
         QSKIP(qPrintable(motivo));
     }
     const QString nome = nomeFileDati(file);
@@ -685,10 +667,10 @@ void TestDatafiles::scritturaFallita() {
     QCOMPARE(prima, QByteArray("2.5\r\n").repeated(file == FileDati::Carichi ? 6 : 3));
     QStringList attesi{nome};
     if (discoPieno) {
-        QVERIFY(tmpfs_->riempi());
+        QVERIFY(cartella_->tmpfs().riempi());
         attesi.append(Tmpfs::nomeRiempimento());
     } else {
-        QVERIFY(tmpfs_->rendiSolaLettura());
+        QVERIFY(cartella_->tmpfs().rendiSolaLettura());
     }
 
     const EsitoScrittura esito = scriviTesti(file, QStringList(6, "123456.789"));

@@ -82,10 +82,7 @@ private slots:
     void scritturaFallitaDiscoPieno();
 
 private:
-    QString montaTmpfs();
-
-    std::optional<CartellaDiLavoro> cartella_;
-    std::optional<Tmpfs> tmpfs_;
+    std::optional<CartellaConTmpfs> cartella_;
 };
 
 void TestFileVerifica::init() {
@@ -94,20 +91,7 @@ void TestFileVerifica::init() {
 }
 
 void TestFileVerifica::cleanup() {
-    QDir::setCurrent(cartella_->percorso("."));
-    tmpfs_.reset();
     cartella_.reset();
-}
-
-QString TestFileVerifica::montaTmpfs() {
-    if (const QString motivo = Tmpfs::impossibile(); !motivo.isEmpty()) {
-        return motivo;
-    }
-    tmpfs_.emplace(cartella_->percorso("montato"), QStringLiteral("64k"));
-    if (!tmpfs_->montato() || !QDir::setCurrent(cartella_->percorso("montato"))) {
-        return QStringLiteral("cannot mount a tmpfs here");
-    }
-    return {};
 }
 
 void TestFileVerifica::contenutoLeggibile() {
@@ -249,11 +233,11 @@ void TestFileVerifica::sostituzioneCompleta() {
 }
 
 void TestFileVerifica::scritturaFallitaSolaLettura() {
-    if (const QString motivo = montaTmpfs(); !motivo.isEmpty()) {
+    if (const QString motivo = cartella_->montaTmpfs(); !motivo.isEmpty()) {
         QSKIP(qPrintable(motivo));
     }
     QVERIFY(scriviVerifica(esempio()).riuscita());
-    QVERIFY(tmpfs_->rendiSolaLettura());
+    QVERIFY(cartella_->tmpfs().rendiSolaLettura());
     FileVerifica altro = esempio();
     altro.adesione = 7;
     const EsitoScrittura esito = scriviVerifica(altro);
@@ -265,11 +249,11 @@ void TestFileVerifica::scritturaFallitaSolaLettura() {
 }
 
 void TestFileVerifica::scritturaFallitaDiscoPieno() {
-    if (const QString motivo = montaTmpfs(); !motivo.isEmpty()) {
+    if (const QString motivo = cartella_->montaTmpfs(); !motivo.isEmpty()) {
         QSKIP(qPrintable(motivo));
     }
     QVERIFY(scriviVerifica(esempio()).riuscita());
-    QVERIFY(tmpfs_->riempi());
+    QVERIFY(cartella_->tmpfs().riempi());
     FileVerifica altro = esempio();
     altro.progetto.progetto = QString(3000, u'è');
     const EsitoScrittura esito = scriviVerifica(altro);

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QFormLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -34,6 +35,10 @@ private slots:
     void numeroNonValido();
     void datiMancanti();
     void terzoMedio();
+    void pesoCalcolatoNellaCasella();
+    void documentoAPassoFisso();
+    void nocciolo_data();
+    void nocciolo();
     void primaDellaVerifica();
     void azioneNegativa();
     void fileVerificaGuasto();
@@ -253,6 +258,79 @@ void TestFormVerifica::terzoMedio() {
              qPrintable(avvisi));
     QVERIFY2(avvisi.contains(QStringLiteral("lato L la risultante è oltre un terzo")),
              qPrintable(avvisi));
+}
+
+// With the weight from the geometry the disabled weight box shows that weight (2·3·1·2000 =
+// 12000, then 2·3·1·2500 = 15000), never a 0 that reads as no weight; a typed weight comes
+// back when the user types it again, and is the one the checks use.
+void TestFormVerifica::pesoCalcolatoNellaCasella() {
+    mettiDati();
+    FormVerifica f;
+    f.show();
+    auto* calcolato = controllo<QCheckBox>(&f, "pesoCalcolato");
+    QVERIFY(calcolato && calcolato->isChecked());
+    QVERIFY(!controllo<QLineEdit>(&f, "pesoFondazione")->isEnabled());
+    QCOMPARE(testo(&f, "pesoFondazione"), QStringLiteral("12000"));
+    QVERIFY(digita(&f, "pesoUnitario", "2500"));
+    QCOMPARE(testo(&f, "pesoFondazione"), QStringLiteral("15000"));
+    QVERIFY(digita(&f, "pesoUnitario", "25x"));
+    QCOMPARE(testo(&f, "pesoFondazione"), QString());
+    QVERIFY(digita(&f, "pesoUnitario", "2500"));
+
+    QTest::keyClick(calcolato, Qt::Key_Space);
+    QVERIFY(!calcolato->isChecked());
+    QVERIFY(digita(&f, "pesoFondazione", "9000"));
+    QTest::keyClick(calcolato, Qt::Key_Space);
+    QCOMPARE(testo(&f, "pesoFondazione"), QStringLiteral("15000"));
+    QTest::keyClick(calcolato, Qt::Key_Space);
+    QCOMPARE(testo(&f, "pesoFondazione"), QStringLiteral("9000"));
+
+    QVERIFY(digita(&f, "G1k", "10000"));
+    QVERIFY(premi(&f, "Verifica"));
+    QVERIFY(f.risultato());
+    QCOMPARE(f.risultato()->peso, 9000.0);
+    QCOMPARE(cella(&f, 1, 1), QStringLiteral("19000.00"));
+}
+
+// The report's columns line up in the window only in a fixed-pitch face: a narrow and a wide
+// letter take the same room (under Wine the system's fixed font is a proportional one).
+void TestFormVerifica::documentoAPassoFisso() {
+    mettiDati();
+    FormVerifica f;
+    f.show();
+    digitaAzioni(&f);
+    QVERIFY(premi(&f, "Verifica"));
+    const auto* documento = controllo<QPlainTextEdit>(&f, "documento");
+    QVERIFY(documento && documento->toPlainText().contains(QStringLiteral("Rd = Qlim")));
+    const QFontMetricsF metriche(documento->font());
+    QCOMPARE(metriche.horizontalAdvance(QStringLiteral("iiiiiiiiii")),
+             metriche.horizontalAdvance(QStringLiteral("MMMMMMMMMM")));
+}
+
+// B 2, L 3: eB 0.25 and eL 0.4 are each inside their middle thirds, together outside the
+// kern (0.25/2 + 0.4/3 = 0.258 > 1/6); eB 0.1 and eL 0.2 are inside it (0.117).
+void TestFormVerifica::nocciolo_data() {
+    QTest::addColumn<QByteArray>("carichi");
+    QTest::addColumn<QString>("avvisi");
+    QTest::newRow("outside the kern")
+        << QByteArray("0.25\r\n0.4\r\n0\r\n0\r\n0\r\n0\r\n")
+        << QStringLiteral("Attenzione: con le due eccentricità insieme la risultante è fuori dal "
+                          "nocciolo centrale (eB/B + eL/L > 1/6): parte della base non è "
+                          "compressa.");
+    QTest::newRow("inside the kern")
+        << QByteArray("0.1\r\n0.2\r\n0\r\n0\r\n0\r\n0\r\n") << QString();
+}
+
+void TestFormVerifica::nocciolo() {
+    QFETCH(QByteArray, carichi);
+    QFETCH(QString, avvisi);
+    mettiDati("1800\r\n30\r\n0\r\n", carichi);
+    FormVerifica f;
+    f.show();
+    QVERIFY(digita(&f, "G1k", "10000"));
+    QVERIFY(premi(&f, "Verifica"));
+    QVERIFY(!cella(&f, 0, 0).isEmpty());
+    QCOMPARE(testoCome(&f, "avvisi"), avvisi);
 }
 
 void TestFormVerifica::primaDellaVerifica() {

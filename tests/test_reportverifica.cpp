@@ -65,6 +65,7 @@ private slots:
     void impaginazione_data();
     void impaginazione();
     void intestazioneLunga();
+    void fuoriDalNocciolo();
     void scritto();
 
 private:
@@ -101,6 +102,28 @@ void TestReportVerifica::golden() {
         scriviFile(QDir::temp().filePath(file), testo);
     }
     QVERIFY2(testo == atteso, qPrintable(QDir::temp().filePath(file)));
+}
+
+// eB 0.25 of B 2 and eL 0.4 of L 3 each lie in their middle third, but together
+// 0.25/2 + 0.4/3 = 0.2583 > 1/6: a corner of the base lifts, and the report must not say the
+// whole base is in compression.
+void TestReportVerifica::fuoriDalNocciolo() {
+    Caso c = casoCompleto();
+    c.dati = terrenoEsempio(0.25, 0.4);
+    QStringList righe;
+    for (const QStringList& pagina : pagine(c, '.')) {
+        righe += pagina;
+    }
+    const qsizetype i = righe.indexOf(QStringLiteral("POSIZIONE DELLA RISULTANTE"));
+    QVERIFY(i >= 0);
+    QCOMPARE(righe.mid(i + 1, 6),
+             QStringList({QStringLiteral("  lato B: eB = 0.250 m, B/6 = 0.333 m, B/3 = 0.667 m"),
+                          QStringLiteral("          nel terzo medio di questo lato"),
+                          QStringLiteral("  lato L: eL = 0.400 m, L/6 = 0.500 m, L/3 = 1.000 m"),
+                          QStringLiteral("          nel terzo medio di questo lato"),
+                          QStringLiteral("  insieme: eB/B + eL/L = 0.258 > 1/6 = 0.167"),
+                          QStringLiteral("          FUORI DAL NOCCIOLO CENTRALE: parte della "
+                                         "base non è compressa")}));
 }
 
 void TestReportVerifica::impaginazione_data() {

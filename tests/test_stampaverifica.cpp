@@ -10,8 +10,8 @@
 using namespace zolbrena;
 using namespace zolbrena::prova;
 
-// The verification's report on paper, through a scheduler of the test's own, and in a PDF:
-// the pages read back as printed.
+// The verification's report on paper, through a scheduler of the test's own: the pages read
+// back as printed.
 class TestStampaVerifica : public QObject {
     Q_OBJECT
 
@@ -22,8 +22,6 @@ private slots:
     void cleanupTestCase();
     void stampa();
     void schedulatoreFermo();
-    void pdf();
-    void pdfNonScrivibile();
 
 private:
     QTemporaryDir cartellaCups_;
@@ -44,11 +42,7 @@ void TestStampaVerifica::init() {
     cartella_.emplace();
     QVERIFY(cartella_->valida());
     registro_.emplace();
-    mettiDati();
-    finestra_ = std::make_unique<FormVerifica>();
-    finestra_->show();
-    digitaAzioni(finestra_.get());
-    QVERIFY(premi(finestra_.get(), "Verifica"));
+    verificaEsempio(finestra_);
     QVERIFY(registro_->messaggi().isEmpty());
 }
 
@@ -61,24 +55,6 @@ void TestStampaVerifica::cleanup() {
 void TestStampaVerifica::cleanupTestCase() {
     cups_.reset();
 }
-
-namespace {
-
-// The printed text holds the report's pages, each on its own sheet.
-void comeIlReport(const QString& stampato) {
-    QCOMPARE(stampato.count(u'\f'), 3);
-    const QList<QString> fogli = stampato.split(u'\f');
-    for (int n = 1; n <= 3; ++n) {
-        QVERIFY2(fogli[n - 1].contains(QStringLiteral("Pagina %1 di 3").arg(n)),
-                 qPrintable(fogli[n - 1]));
-    }
-    for (const char* atteso : {"Progettista:", "133133.34", "115048.36", "16537.34",
-                               "ESITO COMPLESSIVO: VERIFICATA", "Tab. 6.4.I", "γR"}) {
-        QVERIFY2(stampato.contains(QString::fromUtf8(atteso)), atteso);
-    }
-}
-
-} // namespace
 
 void TestStampaVerifica::stampa() {
     const qsizetype prima = cups_->lavori().size();
@@ -107,40 +83,6 @@ void TestStampaVerifica::schedulatoreFermo() {
                              .arg(cartellaCups_.filePath("cups.sock"))});
     QVERIFY(QFile::exists(nomeReportVerifica));
     QVERIFY2(riavviato, qPrintable(cups_->errore()));
-}
-
-void TestStampaVerifica::pdf() {
-    const QString percorso = cartella_->percorso("uscita.pdf");
-    QVERIFY(scriviFile(percorso, "un PDF di prima"));
-    finestra_->sceltaPdf = [&](QWidget*) { return percorso; };
-    QVERIFY(premi(finestra_.get(), "Salva PDF"));
-    QCOMPARE(registro_->messaggi(),
-             QStringList{QStringLiteral("Il PDF \"%1\" è stato salvato.").arg(percorso)});
-    QVERIFY(contenuto(percorso).startsWith("%PDF"));
-    QString errore;
-    const QString letto = SchedulatoreCups::testoPdf(percorso, &errore);
-    QVERIFY2(!letto.isEmpty(), qPrintable(errore));
-    // The report's pages, then the chart of the margin on a page of its own.
-    const qsizetype allegato = letto.lastIndexOf(u'\f', -2);
-    comeIlReport(letto.left(allegato + 1));
-    const QString grafico = letto.mid(allegato + 1);
-    for (const char* atteso : {"ALLEGATO: RAPPORTO Ed/Rd RISPETTO ALLA LARGHEZZA B",
-                               "Progetto:", "B = 1.16 m, L = 3.00 m (L come inserito)",
-                               "Larghezza B (m)", "B minima = 1.16 m", "Ed/Rd = 1"}) {
-        QVERIFY2(grafico.contains(QString::fromUtf8(atteso)), atteso);
-    }
-}
-
-// A folder where the PDF cannot be written: told, and nothing half-written is left.
-void TestStampaVerifica::pdfNonScrivibile() {
-    const QString percorso = cartella_->percorso("manca/uscita.pdf");
-    finestra_->sceltaPdf = [&](QWidget*) { return percorso; };
-    QVERIFY(premi(finestra_.get(), "Salva PDF"));
-    QCOMPARE(registro_->messaggi().size(), 1);
-    QVERIFY2(registro_->messaggi().first().startsWith(
-                 QStringLiteral("Il PDF \"%1\" non è stato salvato: ").arg(percorso)),
-             qPrintable(registro_->messaggi().first()));
-    QVERIFY(!QFile::exists(percorso));
 }
 
 ZOLBRENA_TEST_MAIN(TestStampaVerifica)

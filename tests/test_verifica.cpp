@@ -33,6 +33,8 @@ private slots:
     void pesoDellaFondazione();
     void terzoMedio_data();
     void terzoMedio();
+    void nocciolo_data();
+    void nocciolo();
     void rifiutoDelCalcolo();
     void caricoTroppoInclinatoInUnaCombinazione();
     void rifiutiDeiDati_data();
@@ -184,6 +186,36 @@ void TestVerifica::terzoMedio() {
     const RisultatoVerifica r = verifica(s, d, '.');
     QCOMPARE(int(r.lungoB), lungoB);
     QCOMPARE(int(r.lungoL), lungoL);
+}
+
+// With both eccentricities the base is all in compression only inside the rhombus with
+// vertices at B/6 and L/6 (B 3, L 6 below: eB/3 + eL/6 <= 1/6, i.e. 2 eB + eL <= 1), even
+// when each lies in its own middle third.
+void TestVerifica::nocciolo_data() {
+    QTest::addColumn<double>("eB");
+    QTest::addColumn<double>("eL");
+    QTest::addColumn<bool>("dentro");
+    QTest::newRow("centred") << 0.0 << 0.0 << true;
+    QTest::newRow("eB = B/6 alone is on the kern") << 0.5 << 0.0 << true;
+    QTest::newRow("eL = L/6 alone is on the kern") << 0.0 << 1.0 << true;
+    QTest::newRow("on the rhombus's side exactly") << 0.25 << 0.5 << true;
+    QTest::newRow("just past the side") << 0.25 << 0.5078125 << false;
+    QTest::newRow("each in its middle third, together outside") << 0.375 << 0.75 << false;
+}
+
+void TestVerifica::nocciolo() {
+    QFETCH(double, eB);
+    QFETCH(double, eL);
+    QFETCH(bool, dentro);
+    StatoCalcolo s = terrenoEsempio(eB, eL);
+    s.B = 3;
+    s.L = 6;
+    DatiVerifica d;
+    d.azioni.G1k = 10000;
+    const RisultatoVerifica r = verifica(s, d, '.');
+    QCOMPARE(r.nelNocciolo, dentro);
+    QCOMPARE(int(r.lungoB), int(PosizioneRisultante::terzoMedio));
+    QCOMPARE(int(r.lungoL), int(PosizioneRisultante::terzoMedio));
 }
 
 // A refusal of the calculation reaches every combination as the calculation window tells it.

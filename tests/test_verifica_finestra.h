@@ -2,11 +2,13 @@
 
 // What the tests of the verification window share: the data files of the worked example,
 // the actions worked with bc in test_verifica, reading the results table.
+#include "formverifica.h"
 #include "test_ui_comune.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QTableWidget>
+#include <memory>
 
 namespace zolbrena::prova {
 
@@ -42,6 +44,30 @@ inline QString cella(const QWidget* f, int riga, int colonna) {
 inline QString testoCome(const QWidget* f, const char* etichetta) {
     const auto* l = controllo<QLabel>(f, QString::fromLatin1(etichetta));
     return l ? l->text() : QString();
+}
+
+// The window after a verification of the worked example, where the printing tests start.
+inline void verificaEsempio(std::unique_ptr<FormVerifica>& finestra) {
+    mettiDati();
+    finestra = std::make_unique<FormVerifica>();
+    finestra->show();
+    digitaAzioni(finestra.get());
+    QVERIFY(premi(finestra.get(), "Verifica"));
+}
+
+// The report as printed or saved (pages ending with a form feed): its three pages, each on
+// its own sheet, with the figures worked with bc in test_verifica.
+inline void comeIlReport(const QString& stampato) {
+    QCOMPARE(stampato.count(u'\f'), 3);
+    const QList<QString> fogli = stampato.split(u'\f');
+    for (int n = 1; n <= 3; ++n) {
+        QVERIFY2(fogli[n - 1].contains(QStringLiteral("Pagina %1 di 3").arg(n)),
+                 qPrintable(fogli[n - 1]));
+    }
+    for (const char* atteso : {"Progettista:", "133133.34", "115048.36", "16537.34",
+                               "ESITO COMPLESSIVO: VERIFICATA", "Tab. 6.4.I", "γR"}) {
+        QVERIFY2(stampato.contains(QString::fromUtf8(atteso)), atteso);
+    }
 }
 
 } // namespace zolbrena::prova

@@ -40,7 +40,7 @@ EsitoCombinazione catena(const CatenaPubblicata& p, std::string& errore) {
     d.azioni.G1k = p.Ed * daNperkN / azioniSfavorevoli.G1;
     d.pesoDaGeometria = false;
     d.attritoBase = p.phi;
-    const EsitoCombinazione c = verifica(s, d, '.')[Combinazione::portanzaSfavorevole];
+    EsitoCombinazione c = verifica(s, d, '.')[Combinazione::portanzaSfavorevole];
     if (!c.calcolata()) {
         errore = "verifica NTC 2018: " + std::string(c.rifiutoCalcolo);
     } else if (std::fabs((c.Rd / c.Qlim) / (p.Rd / p.qlim) - 1) > 5e-4) {

@@ -1,5 +1,6 @@
 #include "dialogodati.h"
 
+#include "accessibilita.h"
 #include "cartella.h"
 #include "form23.h"
 #include "frasi.h"
@@ -41,6 +42,11 @@ DialogoDati::DialogoDati(const DisegnoDialogo& disegno, QWidget* proprietario)
     : QDialog(proprietario), disegno_(disegno) {
     costruisci(*this, *this, disegno.finestra);
     setFixedSize(size());
+    // A screen reader says a dialog's description with its name, and not the title label,
+    // whose few words it takes for a control's label. Every dialog's table begins with it.
+    const Controllo& titolo = disegno.finestra.controlli.front();
+    Q_ASSERT(titolo.tipo == TipoControllo::Etichetta);
+    setAccessibleDescription(nomeLeggibile(QString::fromUtf8(titolo.testo)));
     for (const RigaDati& riga : righeDati(disegno.file)) {
         caselle_.append(findChild<QLineEdit*>(QStringLiteral("Text%1").arg(riga.casella)));
     }

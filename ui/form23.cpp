@@ -1,5 +1,6 @@
 #include "form23.h"
 
+#include "accessibilita.h"
 #include "calcolo.h"
 #include "cartella.h"
 #include "datafiles.h"
@@ -160,12 +161,17 @@ void Form23::calcola() {
     if (!risultato.riuscito()) {
         casella(14)->setText(blank);
         casella(15)->setText(blank);
+        ritiraAnnuncio(*this);
         messaggio(this, QString::fromUtf8(risultato.errore.data(),
                                           static_cast<qsizetype>(risultato.errore.size())));
         return;
     }
     casella(14)->setText(QString::fromStdString(risultato.caricoLimite));
     casella(15)->setText(QString::fromStdString(risultato.pressioneAmmissibile));
+    // The results are many Tab stops away from the button that has the focus.
+    annuncia(*this, QStringLiteral("Carico limite %1 %2, pressione ammissibile %3 %4")
+                        .arg(casella(14)->text(), unitaCasella("Text14"), casella(15)->text(),
+                             unitaCasella("Text15")));
 }
 
 void Form23::stampa() {

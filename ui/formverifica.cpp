@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -192,7 +191,8 @@ void FormVerifica::costruisci() {
     pesoCalcolato_->setToolTip(QStringLiteral("W = B·L·D per il peso di volume qui sotto; "
                                               "altrimenti W è quello inserito"));
     modulo->addRow(pesoCalcolato_);
-    aggiungi(*modulo, casellaPesoUnitario);
+    connect(aggiungi(*modulo, casellaPesoUnitario), &QLineEdit::textChanged, this,
+            &FormVerifica::mostraPesoCalcolato);
     aggiungi(*modulo, casellaPeso);
     attritoDelTerreno_ = new QCheckBox(QStringLiteral("δ uguale all'angolo di attrito φ"));
     attritoDelTerreno_->setObjectName(QStringLiteral("attritoDelTerreno"));
@@ -253,7 +253,7 @@ void FormVerifica::costruisci() {
     testo_->setAccessibleName(QStringLiteral("Documento della verifica"));
     testo_->setReadOnly(true);
     testo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    testo_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    testo_->setFont(carattereFisso());
     testo_->setMinimumWidth(testo_->fontMetrics().horizontalAdvance(QString(82, u'M')));
     destra->addWidget(testo_, 1);
     auto* fuoriCampo = new QLabel(QStringLiteral("Fuori dal campo di questa verifica:\n") +
@@ -328,7 +328,8 @@ void FormVerifica::mostraFile(const LetturaVerifica& lettura) {
         casella(caselleAzioni[i].nome)->setText(numeroInCasella(azioni[i]));
     }
     casella("pesoUnitario")->setText(numeroInCasella(file_.pesoUnitario));
-    casella("pesoFondazione")->setText(numeroInCasella(file_.pesoFondazione.value_or(0)));
+    pesoDigitato_ = file_.pesoFondazione ? numeroInCasella(*file_.pesoFondazione) : QString();
+    casella("pesoFondazione")->setText(pesoDigitato_);
     casella("attritoBase")
         ->setText(
             numeroInCasella(file_.attritoBase.value_or(std::isfinite(dati_.phi) ? dati_.phi : 0)));
@@ -339,9 +340,30 @@ void FormVerifica::mostraFile(const LetturaVerifica& lettura) {
 }
 
 void FormVerifica::aggiornaPeso() {
-    casella("pesoUnitario")->setEnabled(pesoCalcolato_->isChecked());
-    casella("pesoFondazione")->setEnabled(!pesoCalcolato_->isChecked());
+    const bool calcolato = pesoCalcolato_->isChecked();
+    QLineEdit* peso = casella("pesoFondazione");
+    if (calcolato && peso->isEnabled()) {
+        pesoDigitato_ = peso->text();
+    } else if (!calcolato && !peso->isEnabled() && !pesoDigitato_.isEmpty()) {
+        peso->setText(pesoDigitato_);
+    }
+    casella("pesoUnitario")->setEnabled(calcolato);
+    peso->setEnabled(!calcolato);
     casella("attritoBase")->setEnabled(!attritoDelTerreno_->isChecked());
+    mostraPesoCalcolato();
+}
+
+// The disabled box shows the weight the checks will use, not a 0 that reads as no weight.
+void FormVerifica::mostraPesoCalcolato() {
+    if (!pesoCalcolato_->isChecked()) {
+        return;
+    }
+    const std::string unitario = casella("pesoUnitario")->text().toStdString();
+    const double peso = pesoDallaGeometria(dati_, legginum(unitario));
+    casella("pesoFondazione")
+        ->setText(formaNumero(unitario) == FormaNumero::numero && std::isfinite(peso)
+                      ? numeroInCasella(peso)
+                      : QString());
 }
 
 // The boxes as a record, or none when a box does not hold one whole number (the user is
@@ -442,6 +464,9 @@ void FormVerifica::mostraRisultato() {
         if (const QString frase = frasePosizione(posizione, lato); valido && !frase.isEmpty()) {
             avvisi.append(frase);
         }
+    }
+    if (const QString frase = fraseNocciolo(r); valido && !frase.isEmpty()) {
+        avvisi.append(frase);
     }
     avvisi_->setText(avvisi.join(u'\n'));
     // Every column and row in view: the window grows to the table rather than scroll it.

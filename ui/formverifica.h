@@ -54,6 +54,7 @@ private:
     void stampa();
     void salvaPdf();
     void aggiornaPeso();
+    void mostraPesoCalcolato();
     void adattaAlloSchermo();
     // The smallest width and the chart of the margin, following every change of the boxes.
     void costruisciDimensionamento(QVBoxLayout& colonna);
@@ -65,6 +66,7 @@ private:
     QString datiMancanti_; // why the three files cannot be verified, or empty
     FileVerifica file_;    // as last read or saved
     std::optional<RisultatoVerifica> risultato_;
+    QString pesoDigitato_; // the typed weight, kept while the box shows the computed one
     QCheckBox* pesoCalcolato_ = nullptr;
     QCheckBox* attritoDelTerreno_ = nullptr;
     QTableWidget* tabella_ = nullptr;

@@ -91,6 +91,16 @@ QString frasePosizione(PosizioneRisultante posizione, const QString& lato) {
     Q_UNREACHABLE();
 }
 
+QString fraseNocciolo(const RisultatoVerifica& risultato) {
+    if (risultato.nelNocciolo || risultato.lungoB != PosizioneRisultante::terzoMedio ||
+        risultato.lungoL != PosizioneRisultante::terzoMedio) {
+        return {};
+    }
+    return QStringLiteral("Attenzione: con le due eccentricità insieme la risultante è fuori dal "
+                          "nocciolo centrale (eB/B + eL/L > 1/6): parte della base non è "
+                          "compressa.");
+}
+
 QString fraseEsito(const EsitoCombinazione& esito) {
     if (!esito.calcolata()) {
         return QStringLiteral("non calcolabile: ") + QString::fromStdString(esito.rifiutoCalcolo);

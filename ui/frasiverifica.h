@@ -21,6 +21,10 @@ QString fraseProblemaVerifica(const ProblemaVerifica& problema);
 // Where the resultant falls along one side ("B" or "L"); empty inside the middle third.
 QString frasePosizione(PosizioneRisultante posizione, const QString& lato);
 
+// Both sides inside their middle thirds, the two eccentricities together outside the kern;
+// empty otherwise (a side outside its third is told by frasePosizione).
+QString fraseNocciolo(const RisultatoVerifica& risultato);
+
 // One combination's outcome in a few words: "VERIFICATA", "NON VERIFICATA" or why it
 // could not be computed.
 QString fraseEsito(const EsitoCombinazione& esito);

@@ -17,11 +17,7 @@ namespace {
 // A fixed-pitch face at the largest size, up to 10 points, at which a page's lines and
 // columns fit the printable area.
 QFont caratterePagina(QPainter& pittore, const QRect& area) {
-    QFont carattere = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (!QFontInfo(carattere).fixedPitch()) {
-        carattere = QFont(QStringLiteral("Monospace"));
-        carattere.setStyleHint(QFont::TypeWriter);
-    }
+    QFont carattere = carattereFisso();
     for (double punti = 10; punti > 4; punti -= 0.5) {
         carattere.setPointSizeF(punti);
         const QFontMetricsF metriche(carattere, pittore.device());
@@ -60,6 +56,17 @@ bool disegnaAllegato(QPainter& pittore, QPagedPaintDevice& foglio, const Allegat
 }
 
 } // namespace
+
+QFont carattereFisso() {
+    QFont carattere = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(carattere).fixedPitch()) {
+        carattere.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                               QStringLiteral("Cousine"), QStringLiteral("DejaVu Sans Mono"),
+                               QStringLiteral("Monospace")});
+        carattere.setStyleHint(QFont::TypeWriter);
+    }
+    return carattere;
+}
 
 QString stampaVerifica(const QList<QStringList>& pagine) {
     // Found within a few seconds, also when the print service stops answering.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -11,6 +12,10 @@ class QPainter;
 // The verification's report on paper and in a PDF: one printed page for each page of the
 // report, so that its page numbers hold.
 namespace zolbrena {
+
+// A fixed-pitch face, so that the report's columns line up on screen and on paper: the
+// system's own, or a common one where the system names a proportional face (Wine does).
+QFont carattereFisso();
 
 // To the default printer, through the same print service as the calculation report. Empty
 // when the service took the document; otherwise why not, in Italian.

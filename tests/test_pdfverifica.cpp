@@ -1,0 +1,87 @@
+#include "formverifica.h"
+#include "test_verifica_finestra.h"
+#ifndef Q_OS_WIN
+#include "schedulatore.h"
+#endif
+
+#include <QTest>
+#include <memory>
+#include <optional>
+
+using namespace zolbrena;
+using namespace zolbrena::prova;
+
+// The verification's report in a PDF, with Qt's own writer: the file replaced whole, its pages
+// read back where pdftotext is at hand.
+class TestPdfVerifica : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void pdf();
+    void pdfNonScrivibile();
+
+private:
+    std::optional<CartellaDiLavoro> cartella_;
+    std::optional<RegistroMessaggi> registro_;
+    std::unique_ptr<FormVerifica> finestra_;
+};
+
+void TestPdfVerifica::init() {
+    cartella_.emplace();
+    QVERIFY(cartella_->valida());
+    registro_.emplace();
+    verificaEsempio(finestra_);
+    QVERIFY(registro_->messaggi().isEmpty());
+}
+
+void TestPdfVerifica::cleanup() {
+    finestra_.reset();
+    registro_.reset();
+    cartella_.reset();
+}
+
+// An earlier file of the same name is replaced by the whole report, one page a page.
+void TestPdfVerifica::pdf() {
+    const QString percorso = cartella_->percorso("uscita.pdf");
+    QVERIFY(scriviFile(percorso, "un PDF di prima"));
+    finestra_->sceltaPdf = [&](QWidget*) { return percorso; };
+    QVERIFY(premi(finestra_.get(), "Salva PDF"));
+    QCOMPARE(registro_->messaggi(),
+             QStringList{QStringLiteral("Il PDF \"%1\" è stato salvato.").arg(percorso)});
+    const QByteArray pdf = contenuto(percorso);
+    QVERIFY(pdf.startsWith("%PDF"));
+    // The report's three pages, then the chart of the margin on a page of its own.
+    QCOMPARE(pdf.count("/Type /Page\n"), 4);
+#ifdef Q_OS_WIN
+    QSKIP("the pages are read back with pdftotext, a Linux tool");
+#else
+    QString errore;
+    const QString letto = SchedulatoreCups::testoPdf(percorso, &errore);
+    QVERIFY2(!letto.isEmpty(), qPrintable(errore));
+    const qsizetype allegato = letto.lastIndexOf(u'\f', -2);
+    comeIlReport(letto.left(allegato + 1));
+    const QString grafico = letto.mid(allegato + 1);
+    for (const char* atteso : {"ALLEGATO: RAPPORTO Ed/Rd RISPETTO ALLA LARGHEZZA B",
+                               "Progetto:", "B = 1.16 m, L = 3.00 m (L come inserito)",
+                               "Larghezza B (m)", "B minima = 1.16 m", "Ed/Rd = 1"}) {
+        QVERIFY2(grafico.contains(QString::fromUtf8(atteso)), atteso);
+    }
+#endif
+}
+
+// A folder where the PDF cannot be written: told, and nothing half-written is left.
+void TestPdfVerifica::pdfNonScrivibile() {
+    const QString percorso = cartella_->percorso("manca/uscita.pdf");
+    finestra_->sceltaPdf = [&](QWidget*) { return percorso; };
+    QVERIFY(premi(finestra_.get(), "Salva PDF"));
+    QCOMPARE(registro_->messaggi().size(), 1);
+    QVERIFY2(registro_->messaggi().first().startsWith(
+                 QStringLiteral("Il PDF \"%1\" non è stato salvato: ").arg(percorso)),
+             qPrintable(registro_->messaggi().first()));
+    QVERIFY(!QFile::exists(percorso));
+}
+
+ZOLBRENA_TEST_MAIN(TestPdfVerifica)
+#include "test_pdfverifica.moc"
