@@ -3,13 +3,18 @@
 
 JOBS ?= $(shell nproc)
 
+# Only the program and what it links, in a build of its own: no tests, no benchmarks,
+# and nothing installed that only they need.
+run:
+	scripts/install-deps run
+	cmake --preset programma >/dev/null
+	cmake --build --preset programma -j $(JOBS)
+	build-programma/app/zolbrena
+
 build:
-	scripts/install-deps
+	scripts/install-deps test
 	cmake --preset default >/dev/null
 	cmake --build --preset default -j $(JOBS)
-
-run: build
-	build/app/zolbrena
 
 test: build
 	scripts/test-all
@@ -17,6 +22,6 @@ test: build
 bench: build
 	scripts/bench
 
-# Zolbrena for Windows, cross-built into build-windows/ (README, "Windows").
+# Zolbrena for Windows, cross-built into build-windows/ (docs/windows.md).
 windows:
 	scripts/windows

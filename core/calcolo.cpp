@@ -133,7 +133,7 @@ void leggiTesti(const TestiCalcolo& testi, StatoCalcolo& s) {
     s.Qh = legginum(testi[8]);
     s.Qv = legginum(testi[9]);
     s.alpha = legginum(testi[10]);
-    s.omega = inSingolaPrecisione(legginum(testi[11]));
+    s.omega = inclinazioneSingola(legginum(testi[11]));
     s.Fs = legginum(testi[12]);
 }
 

@@ -1,8 +1,16 @@
 #pragma once
 
+#include "numeri.h"
+
 #include <limits>
 
 namespace zolbrena {
+
+// The ground inclination omega is kept in single precision wherever it is held: the state,
+// its data file, the text a window shows of it.
+inline float inclinazioneSingola(double omega) {
+    return inSingolaPrecisione(omega);
+}
 
 // The calculation window's record. Fields are in their documented order; a field that
 // has not been set holds NaN, and only a successful calculation sets `calcolato`.

@@ -1,6 +1,7 @@
 #include "datafiles.h"
 
 #include "numeri.h"
+#include "stato.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,38 +15,18 @@
 namespace zolbrena {
 namespace {
 
-// How a line is read back: the whole line as the window's text, or its number only.
-enum class Modo { Testo, Numero, NumeroSingolo };
+constexpr std::array<RigaDati, 3> righeFondazione{
+    {{ModoRiga::Testo, 1}, {ModoRiga::Numero, 2}, {ModoRiga::Numero, 3}}};
+constexpr std::array<RigaDati, 6> righeCarichi{{{ModoRiga::Testo, 7},
+                                                {ModoRiga::Testo, 8},
+                                                {ModoRiga::Testo, 9},
+                                                {ModoRiga::Testo, 10},
+                                                {ModoRiga::Testo, 11},
+                                                {ModoRiga::NumeroSingolo, 12}}};
+constexpr std::array<RigaDati, 3> righeTerreno{
+    {{ModoRiga::Numero, 4}, {ModoRiga::Numero, 5}, {ModoRiga::Numero, 6}}};
 
-struct Riga {
-    Modo modo;
-    std::size_t testo; // index in LetturaDati::testi
-};
-
-constexpr std::array<Riga, 3> righeFondazione{
-    {{Modo::Testo, 0}, {Modo::Numero, 1}, {Modo::Numero, 2}}};
-constexpr std::array<Riga, 6> righeCarichi{{{Modo::Testo, 6},
-                                            {Modo::Testo, 7},
-                                            {Modo::Testo, 8},
-                                            {Modo::Testo, 9},
-                                            {Modo::Testo, 10},
-                                            {Modo::NumeroSingolo, 11}}};
-constexpr std::array<Riga, 3> righeTerreno{
-    {{Modo::Numero, 3}, {Modo::Numero, 4}, {Modo::Numero, 5}}};
-
-std::span<const Riga> righe(FileDati file) {
-    switch (file) {
-    case FileDati::Fondazione:
-        return righeFondazione;
-    case FileDati::Carichi:
-        return righeCarichi;
-    case FileDati::Terreno:
-        return righeTerreno;
-    }
-    return {};
-}
-
-QByteArray righeDati(std::initializer_list<std::string> testi) {
+QByteArray contenutoRighe(std::initializer_list<std::string> testi) {
     QByteArray contenuto;
     for (const std::string& testo : testi) {
         contenuto.append(testo.data(), static_cast<qsizetype>(testo.size()));
@@ -96,12 +77,6 @@ std::string_view vista(QByteArrayView riga) {
     return {riga.data(), static_cast<std::size_t>(riga.size())};
 }
 
-// What a line's number is read from: the whole line, or its text up to the first comma.
-std::string_view testoDelNumero(QByteArrayView riga, Modo modo) {
-    const std::string_view testo = vista(riga);
-    return modo == Modo::Testo ? testo : testo.substr(0, testo.find(','));
-}
-
 // Bytes a text box cannot show as text: the control characters of Latin-1.
 bool soloTesto(QByteArrayView riga) {
     return std::none_of(riga.begin(), riga.end(), [](char ch) {
@@ -115,7 +90,7 @@ bool soloTesto(QByteArrayView riga) {
 // the file does not hold is never invented.
 std::optional<ProblemaDati> leggiRecord(FileDati file, QByteArrayView contenuto,
                                         std::vector<double>& valori, LetturaDati& lettura) {
-    const std::span<const Riga> formato = righe(file);
+    const std::span<const RigaDati> formato = righeDati(file);
     const std::vector<QByteArrayView> linee = primeRighe(contenuto, formato.size());
     if (linee.size() < formato.size()) {
         return ProblemaDati{file, GuastoLettura::incompleto, static_cast<qsizetype>(linee.size()),
@@ -123,8 +98,9 @@ std::optional<ProblemaDati> leggiRecord(FileDati file, QByteArrayView contenuto,
     }
     for (std::size_t i = 0; i < formato.size(); ++i) {
         const QByteArrayView riga = linee[i];
-        const Modo modo = formato[i].modo;
-        const std::string_view numero = testoDelNumero(riga, modo);
+        const ModoRiga modo = formato[i].modo;
+        // A number line counts up to its first comma: legginum stops there by itself.
+        const std::string_view numero = vista(riga);
         const auto guasto = [&](GuastoLettura g) {
             ProblemaDati problema{file, g};
             problema.riga = static_cast<qsizetype>(i) + 1;
@@ -135,17 +111,17 @@ std::optional<ProblemaDati> leggiRecord(FileDati file, QByteArrayView contenuto,
             return guasto(GuastoLettura::nonNumerico);
         }
         const double letto = legginum(numero);
-        const double valore = modo == Modo::NumeroSingolo ? inSingolaPrecisione(letto) : letto;
+        const double valore = modo == ModoRiga::NumeroSingolo ? inclinazioneSingola(letto) : letto;
         if (std::isinf(valore)) {
             return guasto(GuastoLettura::fuoriScala);
         }
         valori.push_back(valore);
         // A text line is shown as it is, unless it holds bytes that are not text.
-        QString& testo = lettura.testi[formato[i].testo];
-        if (modo == Modo::Testo && soloTesto(riga)) {
+        QString& testo = lettura.testi[static_cast<std::size_t>(formato[i].casella - 1)];
+        if (modo == ModoRiga::Testo && soloTesto(riga)) {
             testo = QString::fromLatin1(riga);
-        } else if (modo == Modo::NumeroSingolo) {
-            testo = QString::fromStdString(testonum(static_cast<float>(valore)));
+        } else if (modo == ModoRiga::NumeroSingolo) {
+            testo = QString::fromStdString(testonum(inclinazioneSingola(valore)));
         } else {
             testo = QString::fromStdString(testonum(valore));
         }
@@ -159,8 +135,7 @@ void assegna(FileDati file, const std::vector<double>& v, LetturaDati& lettura) 
         lettura.fondazione = {v[0], v[1], v[2]};
         break;
     case FileDati::Carichi:
-        // omega was rounded to single precision when it was read: the narrowing is exact.
-        lettura.carichi = {v[0], v[1], v[2], v[3], v[4], static_cast<float>(v[5])};
+        lettura.carichi = {v[0], v[1], v[2], v[3], v[4], inclinazioneSingola(v[5])};
         break;
     case FileDati::Terreno:
         lettura.terreno = {v[0], v[1], v[2]};
@@ -182,17 +157,29 @@ QString nomeFileDati(FileDati file) {
     return {};
 }
 
+std::span<const RigaDati> righeDati(FileDati file) {
+    switch (file) {
+    case FileDati::Fondazione:
+        return righeFondazione;
+    case FileDati::Carichi:
+        return righeCarichi;
+    case FileDati::Terreno:
+        return righeTerreno;
+    }
+    return {};
+}
+
 QByteArray contenutoDati(const DatiFondazione& dati) {
-    return righeDati({testonum(dati.B), testonum(dati.L), testonum(dati.D)});
+    return contenutoRighe({testonum(dati.B), testonum(dati.L), testonum(dati.D)});
 }
 
 QByteArray contenutoDati(const DatiCarichi& dati) {
-    return righeDati({testonum(dati.eB), testonum(dati.eL), testonum(dati.Qh), testonum(dati.Qv),
-                      testonum(dati.alpha), testonum(dati.omega)});
+    return contenutoRighe({testonum(dati.eB), testonum(dati.eL), testonum(dati.Qh),
+                           testonum(dati.Qv), testonum(dati.alpha), testonum(dati.omega)});
 }
 
 QByteArray contenutoDati(const DatiTerreno& dati) {
-    return righeDati({testonum(dati.gamma), testonum(dati.phi), testonum(dati.c)});
+    return contenutoRighe({testonum(dati.gamma), testonum(dati.phi), testonum(dati.c)});
 }
 
 EsitoScrittura scriviFondazione(const DatiFondazione& dati) {
@@ -205,6 +192,19 @@ EsitoScrittura scriviCarichi(const DatiCarichi& dati) {
 
 EsitoScrittura scriviTerreno(const DatiTerreno& dati) {
     return salvaIntero(nomeFileDati(FileDati::Terreno), contenutoDati(dati));
+}
+
+EsitoScrittura scriviDati(FileDati file, std::span<const double> v) {
+    Q_ASSERT(v.size() == righeDati(file).size());
+    switch (file) {
+    case FileDati::Fondazione:
+        return scriviFondazione({v[0], v[1], v[2]});
+    case FileDati::Carichi:
+        return scriviCarichi({v[0], v[1], v[2], v[3], v[4], inclinazioneSingola(v[5])});
+    case FileDati::Terreno:
+        return scriviTerreno({v[0], v[1], v[2]});
+    }
+    Q_UNREACHABLE();
 }
 
 std::optional<ProblemaDati> leggiContenuto(FileDati file, QByteArrayView contenuto,
@@ -226,7 +226,7 @@ std::optional<ProblemaDati> leggiFile(FileDati file, LetturaDati& lettura) {
     }
     std::optional<QByteArray> contenuto;
     if (dati.open(QIODevice::ReadOnly)) {
-        contenuto = inizioFile(dati, static_cast<qsizetype>(righe(file).size()));
+        contenuto = inizioFile(dati, static_cast<qsizetype>(righeDati(file).size()));
     }
     // Asked only once reading failed, so a good file costs no extra look at the disk.
     if (!contenuto && QFileInfo(dati).isDir()) {
@@ -245,7 +245,7 @@ std::optional<ProblemaDati> leggiFile(FileDati file, LetturaDati& lettura) {
 
 LetturaDati leggiDati() {
     LetturaDati lettura;
-    for (const FileDati file : {FileDati::Fondazione, FileDati::Carichi, FileDati::Terreno}) {
+    for (const FileDati file : tuttiIFileDati) {
         if (lettura.completa()) {
             if (std::optional<ProblemaDati> problema = leggiFile(file, lettura)) {
                 lettura.problemi.append(*problema);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <span>
 
 // The three data files that carry the user's data from the dialogs to the calculation
 // window: "fondaz.dat", "carichi.dat", "terreno.dat", by bare name in the working directory.
@@ -45,15 +46,36 @@ EsitoScrittura scriviTerreno(const DatiTerreno& dati);
 
 enum class FileDati { Fondazione, Carichi, Terreno };
 
+// In reading order.
+inline constexpr FileDati tuttiIFileDati[] = {FileDati::Fondazione, FileDati::Carichi,
+                                              FileDati::Terreno};
+
 // The file's bare name, e.g. "fondaz.dat".
 QString nomeFileDati(FileDati file);
+
+// How a line is read back: the whole line as the window's text, or its number only (the
+// ground inclination's in single precision).
+enum class ModoRiga { Testo, Numero, NumeroSingolo };
+
+// One line of a data file: how it is read back, and the box that shows it, TextN, both in
+// the dialog that writes the file and in the calculation window.
+struct RigaDati {
+    ModoRiga modo;
+    int casella; // N of TextN, from 1 to 12
+};
+
+// The lines of `file`, in order.
+std::span<const RigaDati> righeDati(FileDati file);
+
+// Writes the values of the file's boxes, in line order (righeDati), as a dialog's "O K" does.
+EsitoScrittura scriviDati(FileDati file, std::span<const double> valori);
 
 // What the calculation window loads: the three records and, in the order of Text1 to
 // Text12 (B, L, D, gamma, phi, c, eB, eL, Qh, Qv, alpha, omega), the text it shows for
 // each value. Reading stops at the first file that is missing, short, unreadable or holds
-// a line that is not a usable number;
-// `mancanti` lists that file and every later one that does not exist, in reading order.
-// Values not read stay 0 and their texts null.
+// a line that is not a usable number; `problemi` says which, and every later file that
+// does not exist. The values of a file not read stay 0; its texts, which may hold the
+// lines read before the faulty one, are not to be shown.
 enum class GuastoLettura {
     mancante,    // no such file
     cartella,    // a folder has the file's name
@@ -76,7 +98,7 @@ struct LetturaDati {
     DatiFondazione fondazione;
     DatiCarichi carichi;
     DatiTerreno terreno;
-    std::array<QString, 12> testi;
+    std::array<QString, 12> testi; // testi[N - 1] is shown in TextN
     // The file that could not be read and every later one that does not exist, in
     // reading order.
     QList<ProblemaDati> problemi;

@@ -2,6 +2,7 @@
 #include "numeri.h"
 #include "prova_cartella.h"
 #include "prova_utente.h"
+#include "stato.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <QTest>
 #include <optional>
 #include <random>
-#include <type_traits>
 #ifdef Q_OS_WIN
 #define WIN32_LEAN_AND_MEAN // without the RPC headers' global `byte`
 #include <windows.h>
@@ -72,37 +72,13 @@ double numero(const QString& testo) {
     return legginum(testo.toLatin1().toStdString());
 }
 
-// The record a dialog makes of its boxes on "O K", each box through legginum, handed to
-// `usa`.
-template <typename F> auto conRecord(FileDati file, const QStringList& testi, F usa) {
+// What a dialog does on "O K": each of the file's boxes through legginum, then the file.
+EsitoScrittura scriviTesti(FileDati file, const QStringList& testi) {
     std::vector<double> v;
-    for (const QString& testo : testi) {
+    for (const QString& testo : testi.first(static_cast<qsizetype>(righeDati(file).size()))) {
         v.push_back(numero(testo));
     }
-    switch (file) {
-    case FileDati::Fondazione:
-        return usa(DatiFondazione{v.at(0), v.at(1), v.at(2)});
-    case FileDati::Carichi:
-        return usa(
-            DatiCarichi{v.at(0), v.at(1), v.at(2), v.at(3), v.at(4), inSingolaPrecisione(v.at(5))});
-    case FileDati::Terreno:
-        return usa(DatiTerreno{v.at(0), v.at(1), v.at(2)});
-    }
-    return decltype(usa(DatiFondazione{})){};
-}
-
-// What a dialog does on "O K": the record, then the file.
-EsitoScrittura scriviTesti(FileDati file, const QStringList& testi) {
-    return conRecord(file, testi, [](const auto& dati) {
-        using Dati = std::decay_t<decltype(dati)>;
-        if constexpr (std::is_same_v<Dati, DatiFondazione>) {
-            return scriviFondazione(dati);
-        } else if constexpr (std::is_same_v<Dati, DatiCarichi>) {
-            return scriviCarichi(dati);
-        } else {
-            return scriviTerreno(dati);
-        }
-    });
+    return scriviDati(file, v);
 }
 
 // The values in the order of the texts, Text1 to Text12.
@@ -250,7 +226,6 @@ void TestDatafiles::contenutoScritto() {
     QCOMPARE(contenuto(nomeFileDati(file)), byte);
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden),
              QStringList{nomeFileDati(file)});
-    QCOMPARE(conRecord(file, box, [](const auto& dati) { return contenutoDati(dati); }), byte);
 }
 
 // The worked example, byte for byte as in the fixtures, and shown back as typed.
@@ -410,7 +385,7 @@ void TestDatafiles::rilettura() {
         attesi << numero(box[i]);
         mostrati << QString::fromStdString(testonum(attesi.back()));
     }
-    const float omega = inSingolaPrecisione(numero(box[11]));
+    const float omega = inclinazioneSingola(numero(box[11]));
     attesi << omega;
     mostrati << QString::fromStdString(testonum(omega));
     confronta(valori(letti), attesi);
@@ -437,7 +412,7 @@ void TestDatafiles::riletturaCasuale() {
                                         legginum(testo(15))};
         const DatiCarichi carichi{legginum(testo(15)), legginum(testo(15)),
                                   legginum(testo(15)), legginum(testo(15)),
-                                  legginum(testo(15)), inSingolaPrecisione(legginum(testo(7)))};
+                                  legginum(testo(15)), inclinazioneSingola(legginum(testo(7)))};
         const DatiTerreno terreno{legginum(testo(15)), legginum(testo(15)), legginum(testo(15))};
         QVERIFY(scriviFondazione(fondazione).riuscita());
         QVERIFY(scriviCarichi(carichi).riuscita());

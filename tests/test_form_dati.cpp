@@ -1,6 +1,7 @@
 #include "finestre.h"
 #include "form1.h"
 #include "numeri.h"
+#include "stato.h"
 #include "test_ui_comune.h"
 
 #include <optional>
@@ -196,7 +197,7 @@ void TestFormDati::testiNonNumerici() {
         const double valore = legginum(testi[i].toStdString());
         // omega (Text12) is kept in single precision
         righe += QByteArray::fromStdString(dialogo->caselle[i] == "Text12"
-                                               ? testonum(inSingolaPrecisione(valore))
+                                               ? testonum(inclinazioneSingola(valore))
                                                : testonum(valore)) +
                  "\r\n";
     }

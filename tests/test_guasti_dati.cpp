@@ -98,11 +98,10 @@ QString nonEsiste(const Dialogo& d) {
         .arg(QString::fromLatin1(d.file), citazione(QString::fromUtf8(d.titolo)));
 }
 
-QString incompleto(const Dialogo& d, int righe) {
-    return QStringLiteral("Il file \"%1\" è incompleto (%2 %3 su %4)")
-        .arg(QString::fromLatin1(d.file))
-        .arg(righe)
-        .arg(righe == 1 ? "riga" : "righe")
+// `letto`: the lines read, as the message says them ("1 riga", "2 righe").
+QString incompleto(const Dialogo& d, const QString& letto) {
+    return QStringLiteral("Il file \"%1\" è incompleto (%2 su %3)")
+        .arg(QString::fromLatin1(d.file), letto)
         .arg(d.caselle.size());
 }
 
@@ -196,11 +195,12 @@ void TestGuastiDati::fileGuastoTraDueAperture_data() {
             << Danno::cartella << QByteArray() << cartella(*d);
         riga(*d, "last line missing")
             << r << d->fileEsempio.left(d->fileEsempio.lastIndexOf('\n', -3) + 1)
-            << incompleto(*d, n - 1);
-        riga(*d, "zero bytes") << r << QByteArray("") << incompleto(*d, 0);
-        riga(*d, "random bytes, no line end") << r << casualiSenzaFineRiga << incompleto(*d, 1);
+            << incompleto(*d, QStringLiteral("%1 righe").arg(n - 1)); // 2 or 5
+        riga(*d, "zero bytes") << r << QByteArray("") << incompleto(*d, "0 righe");
+        riga(*d, "random bytes, no line end")
+            << r << casualiSenzaFineRiga << incompleto(*d, "1 riga");
         riga(*d, "CR-only line ends")
-            << r << QByteArray(d->fileEsempio).replace("\r\n", "\r") << incompleto(*d, 1);
+            << r << QByteArray(d->fileEsempio).replace("\r\n", "\r") << incompleto(*d, "1 riga");
         // Lines that hold no number, or a number too large, were read as 0 or as infinity,
         // so "C A L C O L O" blamed a value the user never entered: now they are told at
         // the opening, and the file's data count as missing.
@@ -216,10 +216,11 @@ void TestGuastiDati::fileGuastoTraDueAperture_data() {
         << r << QByteArray("0\r\n0\r\n0\r\nabc\r\n0\r\n0\r\n") << nonNumerico(carichi, 4);
     // Cut in the middle of a line.
     riga(geometria, "cut between CR and LF")
-        << r << QByteArray("2\r\n3\r") << incompleto(geometria, 2);
+        << r << QByteArray("2\r\n3\r") << incompleto(geometria, "2 righe");
     riga(carichi, "cut after a value")
-        << r << QByteArray("0\r\n0\r\n0\r\n0") << incompleto(carichi, 4);
-    riga(terreno, "cut inside a number") << r << QByteArray("1800\r\n3") << incompleto(terreno, 2);
+        << r << QByteArray("0\r\n0\r\n0\r\n0") << incompleto(carichi, "4 righe");
+    riga(terreno, "cut inside a number")
+        << r << QByteArray("1800\r\n3") << incompleto(terreno, "2 righe");
 }
 
 void TestGuastiDati::fileGuastoTraDueAperture() {

@@ -1,5 +1,6 @@
 // The window toolkit on its own: twips, the screen, fonts, building from a table, and
 // Load, Show, Hide, Unload, End.
+#include "accessibilita.h"
 #include "finestre.h"
 #include "test_ui_comune.h"
 
@@ -47,8 +48,12 @@ void TestUiFinestre::pixel() {
     QCOMPARE(zolbrena::pixel(twip), pixel);
 }
 
+// On the 1920 x 1080 screen that test_ui_finestre_schermo configures.
 void TestUiFinestre::schermo() {
-    QCOMPARE(dimensioniSchermo(), QGuiApplication::primaryScreen()->geometry().size() * 15);
+    if (QGuiApplication::primaryScreen()->geometry().size() != QSize(1920, 1080)) {
+        QSKIP("needs the 1920 x 1080 screen of test_ui_finestre_schermo");
+    }
+    QCOMPARE(dimensioniSchermo(), QSize(28800, 16200));
 }
 
 void TestUiFinestre::carattereDelDisegno() {

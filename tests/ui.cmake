@@ -6,6 +6,10 @@ zolbrena_test(test_ui_tavole SOURCES test_ui_tavole.cpp test_ui_comune.h LIBS zo
 # Label2 of the main window states the project's version.
 target_compile_definitions(test_ui_tavole PRIVATE ZOLBRENA_VERSIONE="${PROJECT_VERSION}")
 zolbrena_test(test_ui_finestre SOURCES test_ui_finestre.cpp test_ui_comune.h LIBS zolbrena_ui)
+# The screen's size in twips, on a screen of known size.
+add_test(NAME test_ui_finestre_schermo COMMAND test_ui_finestre schermo)
+set_tests_properties(test_ui_finestre_schermo PROPERTIES TIMEOUT 60 ENVIRONMENT
+    "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/data/ui/schermo-1920x1080.json")
 # The user's sentences: quoted captions stay on one line in a real message box.
 zolbrena_test(test_frasi SOURCES test_frasi.cpp test_ui_comune.h LIBS zolbrena_ui)
 # Keyboard, focus and screen-reader names, in process; the road by keyboard prints through

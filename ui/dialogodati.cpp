@@ -3,11 +3,13 @@
 #include "frasi.h"
 #include "messaggio.h"
 #include "numeri.h"
+#include "stato.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +21,7 @@ namespace {
 std::optional<TestoNonNumerico> nonNumerico(const QLineEdit& casella, std::string_view testo,
                                             double valore, bool singola) {
     const FormaNumero forma = formaNumero(testo);
-    const float ridotto = inSingolaPrecisione(valore);
+    const float ridotto = inclinazioneSingola(valore);
     const bool infinito = singola ? std::isinf(ridotto) : std::isinf(valore);
     if (forma == FormaNumero::vuota || (forma == FormaNumero::numero && !infinito)) {
         return std::nullopt;
@@ -37,10 +39,8 @@ DialogoDati::DialogoDati(const DisegnoDialogo& disegno, QWidget* proprietario)
     : QDialog(proprietario), disegno_(disegno) {
     costruisci(*this, *this, disegno.finestra);
     setFixedSize(size());
-    for (const Controllo& c : disegno.finestra.controlli) {
-        if (c.tipo == TipoControllo::Casella) {
-            caselle_.append(findChild<QLineEdit*>(QString::fromUtf8(c.nome)));
-        }
+    for (const RigaDati& riga : righeDati(disegno.file)) {
+        caselle_.append(findChild<QLineEdit*>(QStringLiteral("Text%1").arg(riga.casella)));
     }
     auto* ok = findChild<QPushButton*>(QStringLiteral("Command1"));
     ok->setDefault(true);
@@ -57,16 +57,18 @@ void DialogoDati::showEvent(QShowEvent* evento) {
 void DialogoDati::conferma() {
     std::vector<double> valori;
     QList<TestoNonNumerico> nonNumerici;
-    for (const QLineEdit* casella : caselle_) {
-        const std::string testo = casella->text().toStdString();
+    const std::span<const RigaDati> righe = righeDati(disegno_.file);
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        const QLineEdit& casella = *caselle_[static_cast<qsizetype>(i)];
+        const std::string testo = casella.text().toStdString();
         valori.push_back(legginum(testo));
-        const bool singola = static_cast<int>(valori.size()) - 1 == disegno_.casellaSingola;
+        const bool singola = righe[i].modo == ModoRiga::NumeroSingolo;
         if (std::optional<TestoNonNumerico> t =
-                nonNumerico(*casella, testo, valori.back(), singola)) {
+                nonNumerico(casella, testo, valori.back(), singola)) {
             nonNumerici.append(*t);
         }
     }
-    const EsitoScrittura esito = disegno_.scrivi(valori);
+    const EsitoScrittura esito = scriviDati(disegno_.file, valori);
     if (!esito.riuscita()) {
         // The dialog stays visible with its texts, so nothing typed is lost.
         messaggio(this, fraseSalvataggio(esito), Gravita::Errore);

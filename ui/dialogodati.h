@@ -5,19 +5,16 @@
 
 #include <QDialog>
 #include <QList>
-#include <span>
 
 class QLineEdit;
 
 namespace zolbrena {
 
-// A data-entry dialog's table and the file its "O K" writes.
+// A data-entry dialog's table and the file its "O K" writes, the box of each line as
+// righeDati says.
 struct DisegnoDialogo {
     DisegnoFinestra finestra;
-    // Writes the values of the boxes, in the order of the table, to the dialog's file.
-    EsitoScrittura (*scrivi)(std::span<const double> valori);
-    // The box, in line order, whose value the file keeps in single precision; -1: none.
-    int casellaSingola = -1;
+    FileDati file;
 };
 
 // The three data-entry dialogs share this behaviour and differ only in their tables.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "aspetto.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
@@ -22,26 +24,6 @@ constexpr int pixel(int twip) {
 
 // The screen's width and height in twips.
 QSize dimensioniSchermo();
-
-struct Rgb {
-    int r = 0;
-    int g = 0;
-    int b = 0;
-};
-
-QColor colore(Rgb rgb);
-
-// Every control asks for "MS Sans Serif"; where the platform lacks it, a sans family of
-// similar width stands in (the substitutions of impostaApplicazione).
-struct Carattere {
-    double punti = 8;
-    bool grassetto = false;
-    bool corsivo = false;
-};
-
-inline constexpr char famigliaCaratteri[] = "MS Sans Serif";
-
-QFont carattere(const Carattere& c);
 
 enum class TipoControllo { Etichetta, Casella, Pulsante, Immagine };
 
@@ -130,20 +112,15 @@ struct DisegnoFinestra {
     std::span<const Controllo> controlli;
 };
 
-// The text of the table's control `nome`, e.g. a button's caption that a message quotes.
-QString testoControllo(const DisegnoFinestra& disegno, std::string_view nome);
-
 // Gives `finestra` its name, caption and design position, and builds the table's controls
 // on `area` (the window itself, or the part under a menu bar), which takes the design size.
-// The controls take the keyboard focus in the order of the table. For screen readers, a
-// box is named by the label row just before it, and a spaced-out caption is named by its
-// word (nomeLeggibile).
+// The controls take the keyboard focus in the order of the table, and are named for screen
+// readers (nomina).
 void costruisci(QWidget& finestra, QWidget& area, const DisegnoFinestra& disegno);
 
-// A caption's text as a screen reader should say it: a spaced-out caption ("C A L C O L O",
-// "A n n u l l a") as its word, a word in capitals as a word ("Calcolo") unless it is a
-// two-letter abbreviation ("OK"); any other text with its runs of blanks collapsed.
-QString nomeLeggibile(const QString& testo);
+// The label of the table's box `casella`: the label row just before it, or null. Screen
+// readers say it as the box's name, and messages quote it.
+const Controllo* etichettaDella(const DisegnoFinestra& disegno, std::string_view casella);
 
 // Unload defers the deletion to the event loop, because a window unloads itself from its
 // own button's click handler; until then it counts as not loaded.

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "finestre.h"
+#include "testi.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,7 +10,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
+#include <algorithm>
+#include <iterator>
 #include <span>
+#include <string_view>
 
 namespace zolbrena {
 namespace {
@@ -113,25 +117,23 @@ constexpr Controllo controlli[] = {
               "Versione " ZOLBRENA_VERSIONE " - metodo di Brinch-Hansen"),
 };
 
-constexpr DisegnoFinestra disegno{"Form1", "Zolbrena", 1605,        1785,
-                                  7065,    6300,       {0, 192, 0}, controlli};
+constexpr DisegnoFinestra disegno{"Form1", testo::titoloForm1, 1605,     1785, 7065,
+                                  6300,    {0, 192, 0},        controlli};
 
 } // namespace
 
-struct Form1::VoceMenu {
-    const char* nome;
-    const char* titolo;
-    const char* padre; // null: on the menu bar
-    void (Form1::*azione)();
+// What each menu item does; the items without an action here are the drop-downs.
+struct Form1::Azione {
+    const char* voce;
+    void (Form1::*esegui)();
 };
 
-const Form1::VoceMenu Form1::vociMenu[] = {
-    {"mnudati", "&Dati", nullptr, nullptr},
-    {"mnugeometria", "&Geometria fondazioni", "mnudati", &Form1::mostraForm2},
-    {"mnucarichiù", "&Carichi agenti", "mnudati", &Form1::mostraForm3},
-    {"mnuterreno", "Caratteristiche &terreno", "mnudati", &Form1::mostraForm4},
-    {"mnucalcolo", "&Elaborazione", nullptr, &Form1::mostraForm23},
-    {"mnufine", "&Fine", nullptr, &Form1::fine},
+const Form1::Azione Form1::azioni[] = {
+    {"mnugeometria", &Form1::mostraForm2},
+    {"mnucarichiù", &Form1::mostraForm3},
+    {"mnuterreno", &Form1::mostraForm4},
+    {"mnucalcolo", &Form1::mostraForm23},
+    {"mnufine", &Form1::fine},
 };
 
 Form1::Form1() {
@@ -147,8 +149,11 @@ Form1::Form1() {
     for (const VoceMenu& voce : vociMenu) {
         const QString nome = QString::fromUtf8(voce.nome);
         const QString titolo = QString::fromUtf8(voce.titolo);
+        const auto esegui =
+            std::find_if(std::begin(azioni), std::end(azioni),
+                         [&](const Azione& a) { return std::string_view(voce.nome) == a.voce; });
         QAction* azione = nullptr;
-        if (!voce.padre && !voce.azione) { // a drop-down
+        if (!voce.padre && esegui == std::end(azioni)) { // a drop-down
             QMenu* tendina = menuBar()->addMenu(titolo);
             tendina->setObjectName(nome);
             azione = tendina->menuAction();
@@ -158,8 +163,8 @@ Form1::Form1() {
             azione = menuBar()->addAction(titolo);
         }
         azione->setObjectName(nome);
-        if (voce.azione) {
-            connect(azione, &QAction::triggered, this, voce.azione);
+        if (esegui != std::end(azioni)) {
+            connect(azione, &QAction::triggered, this, esegui->esegui);
         }
     }
 
@@ -173,16 +178,6 @@ Form1::Form1() {
     addAction(f10);
     connect(f10, &QAction::triggered, this,
             [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
-}
-
-QString Form1::titoloVoce(std::string_view nome) {
-    for (const VoceMenu& voce : vociMenu) {
-        if (voce.nome == nome) {
-            return QString::fromUtf8(voce.titolo).remove(u'&'); // without a mnemonic's mark
-        }
-    }
-    Q_ASSERT_X(false, "titoloVoce", "no such menu item");
-    return {};
 }
 
 void Form1::mostraForm2() {

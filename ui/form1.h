@@ -7,7 +7,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <string_view>
 
 namespace zolbrena {
 
@@ -20,9 +19,6 @@ class Form1 : public QMainWindow {
 public:
     Form1();
 
-    // The caption of the menu item `nome` (e.g. "mnudati"), as the menu shows it.
-    static QString titoloVoce(std::string_view nome);
-
     // The loaded windows, or null.
     Form2* form2() const { return form2_; }
     Form3* form3() const { return form3_; }
@@ -33,8 +29,8 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
 
 private:
-    struct VoceMenu;
-    static const VoceMenu vociMenu[];
+    struct Azione;
+    static const Azione azioni[];
 
     void mostraForm2();  // "Geometria fondazioni"
     void mostraForm3();  // "Carichi agenti"

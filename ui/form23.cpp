@@ -8,6 +8,7 @@
 #include "separatore.h"
 #include "stampaf.h"
 #include "stampante.h"
+#include "testi.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -25,30 +26,30 @@ constexpr Rgb bianco{255, 255, 255};
 
 constexpr Controllo controlli[] = {
     // Input column
-    etichetta("Label1", 120, 240, 1932, 252, "Lato minore            B= [mt]"),
+    etichetta("Label1", 120, 240, 1932, 252, testo::latoMinore),
     casella("Text1", 2280, 240).soloLettura(),
-    etichetta("Label2", 120, 720, 1932, 252, "Lato Maggiore         L= [mt]"),
+    etichetta("Label2", 120, 720, 1932, 252, testo::latoMaggiore),
     casella("Text2", 2280, 720).soloLettura(),
-    etichetta("Label3", 120, 1200, 1932, 252, "Affondamento        D= [mt]"),
+    etichetta("Label3", 120, 1200, 1932, 252, testo::affondamento),
     casella("Text3", 2280, 1200).soloLettura(),
-    etichetta("Label4", 120, 1680, 1932, 252, "Peso Specifico  [daN/mc]"),
+    etichetta("Label4", 120, 1680, 1932, 252, testo::pesoSpecifico),
     casella("Text4", 2280, 1680).soloLettura(),
-    etichetta("Label5", 120, 2160, 1932, 252, "Angolo di attrito          [deg]"),
+    etichetta("Label5", 120, 2160, 1932, 252, testo::angoloAttrito),
     casella("Text5", 2280, 2160).soloLettura(),
-    etichetta("Label6", 120, 2640, 1932, 252, "Coesione        c=[daN/mq]"),
+    etichetta("Label6", 120, 2640, 1932, 252, testo::coesione),
     casella("Text6", 2280, 2640).soloLettura(),
-    etichetta("Label7", 120, 3120, 2532, 372, "C  A  R  I  C  H  I").conCarattere(13.5, true, true),
-    etichetta("Label9", 120, 3720, 1932, 252, "Ecc. carico lato B[mt]"),
+    etichetta("Label7", 120, 3120, 2532, 372, testo::carichi).conCarattere(13.5, true, true),
+    etichetta("Label9", 120, 3720, 1932, 252, testo::eccentricitaB),
     casella("Text7", 2280, 3720).soloLettura(),
-    etichetta("Label10", 120, 4200, 1932, 252, "Ecc. carico lato L  [mt]"),
+    etichetta("Label10", 120, 4200, 1932, 252, testo::eccentricitaL),
     casella("Text8", 2280, 4200).soloLettura(),
-    etichetta("Label11", 120, 4680, 1932, 252, "Carico Orizzontale"),
+    etichetta("Label11", 120, 4680, 1932, 252, testo::caricoOrizzontale),
     casella("Text9", 2280, 4680).soloLettura(),
-    etichetta("Label12", 120, 5160, 1932, 252, "Carico Verticale"),
+    etichetta("Label12", 120, 5160, 1932, 252, testo::caricoVerticale),
     casella("Text10", 2280, 5160).soloLettura(),
-    etichetta("Label14", 120, 5640, 1932, 252, "Incl. piano fondazione"),
+    etichetta("Label14", 120, 5640, 1932, 252, testo::inclinazioneFondazione),
     casella("Text11", 2280, 5640).soloLettura(),
-    etichetta("Label8", 120, 6120, 1932, 252, "Incl. piano di campagna"),
+    etichetta("Label8", 120, 6120, 1932, 252, testo::inclinazioneCampagna),
     casella("Text12", 2280, 6120).soloLettura(),
     // Result column
     etichetta("Label15", 3240, 960, 1695, 255, "Carico limite  [daN/mq]").conSfondo(giallo),
@@ -58,19 +59,13 @@ constexpr Controllo controlli[] = {
     etichetta("Label16", 3240, 1920, 1692, 252, "Qamm  =    [daN/cmq]").conSfondo(rosso),
     casella("Text15", 5160, 1920).soloLettura().conSfondo(bianco),
     // Buttons
-    pulsante("Command1", 3720, 3000, 1575, 495, "C A L C O L O").conSfondo(rosso),
-    pulsante("Command3", 3720, 3720, 1575, 495, "S T A M P A"),
-    pulsante("Command2", 3720, 4320, 1575, 495, "E  X  I  T"),
+    pulsante("Command1", 3720, 3000, 1575, 495, testo::calcolo).conSfondo(rosso),
+    pulsante("Command3", 3720, 3720, 1575, 495, testo::stampa),
+    pulsante("Command2", 3720, 4320, 1575, 495, testo::esci),
 };
 
-constexpr DisegnoFinestra disegno{"Form23", "CALCOLO ZOLBRENA", 2040,     1785, 6165,
-                                  6945,     {0, 128, 0},        controlli};
-
-// The data file each of Text1 to Text12 is read from.
-constexpr std::array<FileDati, 12> fileDelTesto{
-    FileDati::Fondazione, FileDati::Fondazione, FileDati::Fondazione, FileDati::Terreno,
-    FileDati::Terreno,    FileDati::Terreno,    FileDati::Carichi,    FileDati::Carichi,
-    FileDati::Carichi,    FileDati::Carichi,    FileDati::Carichi,    FileDati::Carichi};
+constexpr DisegnoFinestra disegno{"Form23", testo::titoloForm23, 2040,     1785, 6165,
+                                  6945,     {0, 128, 0},         controlli};
 
 void riempiStato(StatoCalcolo& stato, const LetturaDati& lettura) {
     if (lettura.letto(FileDati::Fondazione)) {
@@ -111,13 +106,7 @@ Form23::Form23(QWidget* proprietario) : QWidget(proprietario, Qt::Window) {
     connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &Form23::esci);
     connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
-            [this] {
-                StampanteQt stampante;
-                const RisultatoStampa esito = STAMPAF(stato_, stampante, separatoreUtente());
-                messaggio(this, fraseStampa(esito),
-                          esito.esito == EsitoStampa::stampato ? Gravita::Informazione
-                                                               : Gravita::Avviso);
-            });
+            &Form23::stampa);
     carica();
 }
 
@@ -134,9 +123,11 @@ void Form23::carica() {
     stato_ = StatoCalcolo{};
     const LetturaDati lettura = leggiDati();
     riempiStato(stato_, lettura);
-    for (std::size_t i = 0; i < fileDelTesto.size(); ++i) {
-        if (lettura.letto(fileDelTesto[i])) {
-            casella(static_cast<int>(i) + 1)->setText(lettura.testi[i]);
+    for (const FileDati file : tuttiIFileDati) {
+        if (lettura.letto(file)) {
+            for (const RigaDati& riga : righeDati(file)) {
+                casella(riga.casella)->setText(lettura.testi[std::size_t(riga.casella - 1)]);
+            }
         }
     }
     casella(13)->setText(QStringLiteral("3"));
@@ -181,8 +172,11 @@ void Form23::calcola() {
     casella(15)->setText(QString::fromStdString(risultato.pressioneAmmissibile));
 }
 
-const DisegnoFinestra& disegnoForm23() {
-    return disegno;
+void Form23::stampa() {
+    StampanteQt stampante;
+    const RisultatoStampa esito = STAMPAF(stato_, stampante, separatoreUtente());
+    messaggio(this, fraseStampa(esito),
+              esito.esito == EsitoStampa::stampato ? Gravita::Informazione : Gravita::Avviso);
 }
 
 void Form23::esci() {

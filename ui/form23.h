@@ -1,6 +1,5 @@
 #pragma once
 
-#include "finestre.h"
 #include "stato.h"
 
 #include <QTimer>
@@ -19,7 +18,7 @@ class Form23 : public QWidget {
 public:
     explicit Form23(QWidget* proprietario = nullptr);
 
-    // The state "S T A M P A" reports from.
+    // What the window loaded and last calculated, which "S T A M P A" prints.
     const StatoCalcolo& stato() const { return stato_; }
 
 protected:
@@ -31,6 +30,7 @@ private:
     void carica();                        // Load
     void avvisa();                        // what the load could not read
     void calcola();                       // "C A L C O L O"
+    void stampa();                        // "S T A M P A"
     void esci();                          // "E  X  I  T"
 
     StatoCalcolo stato_;
@@ -38,8 +38,5 @@ private:
     QString datiMancanti_; // what "C A L C O L O" says instead of computing, when data are missing
     QTimer avviso_;
 };
-
-// The window's table, whose texts messages quote.
-const DisegnoFinestra& disegnoForm23();
 
 } // namespace zolbrena

@@ -1,14 +1,11 @@
 #include "frasi.h"
 
-#include "form1.h"
-#include "form2.h"
-#include "form23.h"
-#include "form3.h"
-#include "form4.h"
 #include "stamfile.h"
+#include "testi.h"
 
 #include <QStringList>
 #include <algorithm>
+#include <string>
 
 namespace zolbrena {
 namespace {
@@ -18,30 +15,25 @@ QString virgolette(const QString& testo) {
     return u'"' + QString(testo).replace(u' ', QChar::Nbsp) + u'"';
 }
 
-// The menu item and the dialog that write a data file, so a message can say how to mend it.
-struct Origine {
-    const char* voce;
-    const DisegnoDialogo& (*dialogo)();
-};
-
-Origine origine(FileDati file) {
+// The menu item whose dialog writes a data file, so a message can say how to mend it.
+const char* origine(FileDati file) {
     switch (file) {
     case FileDati::Fondazione:
-        return {"mnugeometria", disegnoForm2};
+        return "mnugeometria";
     case FileDati::Carichi:
-        return {"mnucarichiù", disegnoForm3};
+        return "mnucarichiù";
     case FileDati::Terreno:
-        return {"mnuterreno", disegnoForm4};
+        return "mnuterreno";
     }
     Q_UNREACHABLE();
 }
 
 QString voceMenu(FileDati file) {
-    return virgolette(Form1::titoloVoce(origine(file).voce));
+    return virgolette(titoloVoce(origine(file)));
 }
 
-QString pulsanteOk(FileDati file) {
-    return virgolette(testoControllo(origine(file).dialogo().finestra, "Command1"));
+QString citato(const char* testo) {
+    return virgolette(QString::fromUtf8(testo));
 }
 
 // Why a write failed: in Italian where the cause is known, else the system's own words in
@@ -114,18 +106,10 @@ QString stampaFallita(const QString& motivo) {
         .arg(motivo, virgolette(QString::fromLatin1(nomeReport)));
 }
 
-// The caption of the label on a box's row of the table, its runs of blanks collapsed.
-QString etichettaDella(const DisegnoFinestra& disegno, const QString& casella) {
-    const auto& controlli = disegno.controlli;
-    const auto box = std::find_if(controlli.begin(), controlli.end(), [&](const Controllo& c) {
-        return casella == QLatin1String(c.nome);
-    });
-    Q_ASSERT(box != controlli.end());
-    const auto etichetta =
-        std::find_if(controlli.begin(), controlli.end(), [&](const Controllo& c) {
-            return c.tipo == TipoControllo::Etichetta && c.top == box->top;
-        });
-    Q_ASSERT(etichetta != controlli.end());
+// The caption of a box's label, its runs of blanks collapsed.
+QString etichettaDellaCasella(const DisegnoFinestra& disegno, const QString& casella) {
+    const Controllo* etichetta = etichettaDella(disegno, casella.toStdString());
+    Q_ASSERT(etichetta);
     return QString::fromUtf8(etichetta->testo).simplified();
 }
 
@@ -143,7 +127,7 @@ QString fraseTestiNonNumerici(const DisegnoFinestra& disegno,
                               const QList<TestoNonNumerico>& caselle) {
     QStringList righe;
     for (const TestoNonNumerico& c : caselle) {
-        const QString etichetta = virgolette(etichettaDella(disegno, c.casella));
+        const QString etichetta = virgolette(etichettaDellaCasella(disegno, c.casella));
         righe.append(c.salvato ? QStringLiteral("%1: %2 è stato salvato come %3")
                                      .arg(etichetta, scritto(c.testo), *c.salvato)
                                : QStringLiteral("%1: %2 è un numero troppo grande per il calcolo")
@@ -165,7 +149,7 @@ QString fraseProblema(const ProblemaDati& problema) {
     switch (problema.guasto) {
     case GuastoLettura::mancante:
         return QStringLiteral("Il file %1 non esiste: inserire i dati con %2 e confermarli con %3.")
-            .arg(file, voceMenu(problema.file), pulsanteOk(problema.file));
+            .arg(file, voceMenu(problema.file), citato(testo::ok));
     case GuastoLettura::cartella:
         return QStringLiteral("Il file %1 non si può leggere: nella cartella di lavoro c'è una "
                               "cartella con questo nome.")
@@ -195,8 +179,6 @@ QString fraseProblema(const ProblemaDati& problema) {
 
 namespace {
 
-constexpr FileDati tuttiIFile[] = {FileDati::Fondazione, FileDati::Carichi, FileDati::Terreno};
-
 // "a", "a e b", "a, b e c"
 QString elenco(const QStringList& voci) {
     return voci.size() < 2 ? voci.join(QString())
@@ -207,7 +189,7 @@ QString elenco(const QStringList& voci) {
 // The quoted names of the files that were, or were not, read.
 QString fileLetti(const LetturaDati& lettura, bool letti) {
     QStringList nomi;
-    for (const FileDati file : tuttiIFile) {
+    for (const FileDati file : tuttiIFileDati) {
         if (lettura.letto(file) == letti) {
             nomi.append(virgolette(nomeFileDati(file)));
         }
@@ -218,7 +200,7 @@ QString fileLetti(const LetturaDati& lettura, bool letti) {
 // Files that exist but were not read, because reading stopped at an earlier one.
 QStringList nonLetti(const LetturaDati& lettura) {
     QStringList frasi;
-    for (const FileDati file : tuttiIFile) {
+    for (const FileDati file : tuttiIFileDati) {
         const bool problema = std::any_of(lettura.problemi.begin(), lettura.problemi.end(),
                                           [file](const ProblemaDati& p) { return p.file == file; });
         if (!lettura.letto(file) && !problema) {
@@ -243,9 +225,8 @@ QStringList frasiProblemi(const LetturaDati& lettura) {
 QString riapri() {
     return QStringLiteral("Dopo aver confermato i dati dal menu %1, chiudere la finestra con %2 e "
                           "riaprirla con %3.")
-        .arg(virgolette(Form1::titoloVoce("mnudati")),
-             virgolette(testoControllo(disegnoForm23(), "Command2")),
-             virgolette(Form1::titoloVoce("mnucalcolo")));
+        .arg(virgolette(titoloVoce("mnudati")), citato(testo::esci),
+             virgolette(titoloVoce("mnucalcolo")));
 }
 
 } // namespace
@@ -270,7 +251,7 @@ QString fraseStampa(const RisultatoStampa& risultato) {
     switch (risultato.esito) {
     case EsitoStampa::nonCalcolato:
         return QStringLiteral("Il report si stampa dopo un calcolo riuscito: premere prima %1.")
-            .arg(virgolette(testoControllo(disegnoForm23(), "Command1")));
+            .arg(citato(testo::calcolo));
     case EsitoStampa::reportNonScritto:
         return QStringLiteral("Impossibile scrivere il report %1: %2. %3 Non è stato stampato "
                               "nulla.")
