@@ -11,6 +11,9 @@ lavoro=$(mktemp -d)
 cups=$lavoro/cups
 export HOME=$lavoro/casa CUPS_SERVER=$cups/cups.sock CUPS_SERVERROOT=$cups/etc
 unset PRINTER LPDEST
+# The program's own platform and fonts, as the user has them: on the offscreen platform Qt
+# draws through FreeType, and Windows's printer then gets outlines, not text.
+unset WINEQT_QPA_PLATFORM WINEQT_QPA_FONTDIR
 mkdir -p "$HOME" "$cups"/{etc,spool,cache,state,log,tmp}
 trap 'wineserver -k 2>/dev/null || true; [[ -n ${cupsd:-} ]] && kill "$cupsd"; rm -rf "$lavoro"' EXIT
 
