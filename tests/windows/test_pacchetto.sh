@@ -32,24 +32,11 @@ errore() {
 }
 [[ -f $installatore ]] || errore "$installatore is missing (build the target pacchetti)"
 
-# Waits up to 30 s for a condition given as a command.
-attendi() {
-    local i
-    for ((i = 0; i < 300; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-finestre() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
-finestra() { # waits for a visible window of that exact title
-    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
-}
-chiusa() { [[ -z $(finestre "$1") ]]; }
+# shellcheck source=../../scripts/finestre-x11.sh
+. "$sorgenti/scripts/finestre-x11.sh"
 altra() { # a visible window of that title other than the one given
     finestre "$1" | grep -vx "$2" | head -1 | grep .
 }
-sparita() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
 uguale() { cmp -s "$1" "$2"; }
 
 wineboot -i </dev/null >/dev/null 2>&1
@@ -113,18 +100,6 @@ cd "$lavoro"
 wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Zolbrena.lnk'
 form1=$(finestra Zolbrena) || errore "the main window did not appear"
 
-# The menu by keyboard: Alt reaches the menu bar, Right moves on it, Return opens a
-# drop-down on its first item or chooses an item of the bar.
-voce() { # Right presses on the menu bar, then Down presses in the drop-down
-    local tasti=(alt)
-    for ((i = 0; i < $1; i++)); do tasti+=(Right); done
-    tasti+=(Return)
-    if (($1 == 0)); then
-        for ((i = 0; i < $2; i++)); do tasti+=(Down); done
-        tasti+=(Return)
-    fi
-    xdotool key "${tasti[@]}"
-}
 scrivi() { # TITLE FILE VALUES...: the dialog's boxes, then O K, which writes FILE
     local titolo=$1 file=$2 testo
     shift 2
