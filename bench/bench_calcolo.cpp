@@ -66,7 +66,7 @@ void BM_formula(benchmark::State& state) {
     conAllocazioni(state, [&] {
         StatoCalcolo stato = dati;
         benchmark::DoNotOptimize(stato);
-        auto errore = calcolaDaiValori(stato);
+        auto errore = calcolaDaiValori(stato, '.');
         benchmark::DoNotOptimize(errore);
         benchmark::DoNotOptimize(stato);
     });

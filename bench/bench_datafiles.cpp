@@ -1,11 +1,11 @@
-#include "bench_cartella.h"
 #include "datafiles.h"
+#include "prova_cartella.h"
 
 #include <QDir>
 #include <benchmark/benchmark.h>
 
 using namespace zolbrena;
-using zolbrena::bench::CartellaDiLavoro;
+using zolbrena::prova::CartellaDiLavoro;
 
 namespace {
 
@@ -15,7 +15,7 @@ const DatiTerreno terreno{1800, 30, 500};
 
 // What "O K" in the loads dialog costs.
 void BM_scriviCarichi(benchmark::State& state) {
-    CartellaDiLavoro lavoro;
+    CartellaDiLavoro lavoro(QDir::currentPath());
     for (auto _ : state) {
         const EsitoScrittura esito = scriviCarichi(carichi);
         if (!esito.riuscita()) {
@@ -28,7 +28,7 @@ BENCHMARK(BM_scriviCarichi)->Unit(benchmark::kMicrosecond);
 
 // What loading the calculation window costs in file reading.
 void BM_leggiDati(benchmark::State& state) {
-    CartellaDiLavoro lavoro;
+    CartellaDiLavoro lavoro(QDir::currentPath());
     if (!scriviFondazione(fondazione).riuscita() || !scriviCarichi(carichi).riuscita() ||
         !scriviTerreno(terreno).riuscita()) {
         state.SkipWithError("cannot write the data files");

@@ -1,6 +1,6 @@
-#include "bench_cartella.h"
 #include "calcolo.h"
 #include "frasi.h"
+#include "prova_cartella.h"
 #include "schedulatore.h"
 #include "stamfile.h"
 #include "stampaf.h"
@@ -11,7 +11,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace zolbrena;
-using zolbrena::bench::CartellaDiLavoro;
+using zolbrena::prova::CartellaDiLavoro;
 
 namespace {
 
@@ -25,7 +25,7 @@ StatoCalcolo statoCalcolato() {
 
 // The first half of "S T A M P A": writing "zolbren.lst".
 void BM_stamfile(benchmark::State& state) {
-    CartellaDiLavoro lavoro;
+    CartellaDiLavoro lavoro(QDir::currentPath());
     const StatoCalcolo stato = statoCalcolato();
     for (auto _ : state) {
         const EsitoScrittura esito = stamfile(stato, '.');
@@ -48,7 +48,7 @@ void BM_STAMPAF(benchmark::State& state) {
         return;
     }
     const qsizetype prima = cups->lavori().size();
-    CartellaDiLavoro lavoro;
+    CartellaDiLavoro lavoro(QDir::currentPath());
     const StatoCalcolo stato = statoCalcolato();
     for (auto _ : state) {
         StampanteQt stampante;

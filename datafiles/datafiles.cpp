@@ -1,6 +1,7 @@
 #include "datafiles.h"
 
 #include "numeri.h"
+#include "righe.h"
 #include "stato.h"
 
 #include <QFile>
@@ -35,8 +36,8 @@ QByteArray contenutoRighe(std::initializer_list<std::string> testi) {
     return contenuto;
 }
 
-// The first `quante` lines of `contenuto`, each without its CR LF or bare LF; a last line
-// without its line end counts as a line.
+} // namespace
+
 std::vector<QByteArrayView> primeRighe(QByteArrayView contenuto, std::size_t quante) {
     std::vector<QByteArrayView> risultato;
     qsizetype inizio = 0;
@@ -52,6 +53,8 @@ std::vector<QByteArrayView> primeRighe(QByteArrayView contenuto, std::size_t qua
     }
     return risultato;
 }
+
+namespace {
 
 // The bytes of the file's first `righe` lines, or all of a shorter file: nothing after
 // them is read, so a file that goes on for gigabytes costs no more than its record.
@@ -256,6 +259,27 @@ LetturaDati leggiDati() {
         }
     }
     return lettura;
+}
+
+void riempiStato(StatoCalcolo& stato, const LetturaDati& lettura) {
+    if (lettura.letto(FileDati::Fondazione)) {
+        stato.B = lettura.fondazione.B;
+        stato.L = lettura.fondazione.L;
+        stato.D = lettura.fondazione.D;
+    }
+    if (lettura.letto(FileDati::Carichi)) {
+        stato.eB = lettura.carichi.eB;
+        stato.eL = lettura.carichi.eL;
+        stato.Qh = lettura.carichi.Qh;
+        stato.Qv = lettura.carichi.Qv;
+        stato.alpha = lettura.carichi.alpha;
+        stato.omega = lettura.carichi.omega;
+    }
+    if (lettura.letto(FileDati::Terreno)) {
+        stato.gamma = lettura.terreno.gamma;
+        stato.phi = lettura.terreno.phi;
+        stato.c = lettura.terreno.c;
+    }
 }
 
 } // namespace zolbrena

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "salvataggio.h"
+#include "stato.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -115,5 +116,9 @@ LetturaDati leggiDati();
 // `lettura` (its values and texts), or says why it cannot.
 std::optional<ProblemaDati> leggiContenuto(FileDati file, QByteArrayView contenuto,
                                            LetturaDati& lettura);
+
+// Puts the values of the files that were read into the calculation state (phi in degrees);
+// the fields of the others are left as they were.
+void riempiStato(StatoCalcolo& stato, const LetturaDati& lettura);
 
 } // namespace zolbrena

@@ -111,26 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QByteArray testo = testoReport(stato, separatore);
     const std::vector<QByteArrayView> righe = righeCrLf(testo);
-    const bool conCarichi = stato.Qh != 0 && stato.Qv != 0;
+    const bool conCarichi = caricoInclinato(stato);
     controlla(righe.size() == (conCarichi ? 133u : 131u));
     for (QByteArrayView riga : righe) {
         controlla(testoA8Bit(riga));
     }
-    // The lines with a value, numbered as in a report with both loads.
-    std::vector<int> conValore;
-    for (int n = 70; n <= 83; ++n) {
-        conValore.push_back(n);
-    }
-    for (int primo : {90, 96, 102, 108, 114, 120}) {
-        conValore.insert(conValore.end(), {primo, primo + 1, primo + 2});
-    }
-    conValore.insert(conValore.end(), {128, 132, 133});
-    for (int n : conValore) {
-        if (!conCarichi && (n == 78 || n == 79)) {
-            continue;
-        }
-        const QByteArrayView riga =
-            righe[static_cast<std::size_t>(!conCarichi && n > 79 ? n - 3 : n - 1)];
+    for (int n : righeConValore(conCarichi)) {
+        const QByteArrayView riga = righe[static_cast<std::size_t>(n - 1)];
         controlla(riga.size() >= 45 && riga[43] == ' ' && riga[44] != ' ' &&
                   riga.indexOf(separatore, 44) >= 0);
     }

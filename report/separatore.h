@@ -1,10 +1,13 @@
 #pragma once
 
-// The decimal separator of the user's regional settings. The windows read it at each
-// calculation and each print, and hand it explicitly to formatta, the calculation and the
-// report, which never look at the settings themselves.
+#include <QLocale>
+
+// The decimal separator that formatta, the calculation and the report write. The windows
+// read the user's regional settings at each calculation and each print and pass them here;
+// nothing below the windows reads the settings itself.
 namespace zolbrena {
 
-char separatoreUtente();
+// Reports are 8-bit text: a separator other than the comma is written as a period.
+char separatoreDi(const QLocale& impostazioni);
 
 } // namespace zolbrena

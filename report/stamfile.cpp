@@ -1,5 +1,6 @@
 #include "stamfile.h"
 
+#include "calcolo.h"
 #include "numeri.h"
 
 #include <QByteArray>
@@ -38,7 +39,7 @@ double QammCmq(const S& s) {
     return static_cast<double>(inSingolaPrecisione(static_cast<double>(s.Qamm) / 10000));
 }
 
-// Both loads non-zero, or not: the two conditions of the table.
+// With an inclined load (both loads non-zero), or not: the two conditions of the table.
 enum class Quando { sempre, conCarichi, senzaCarichi };
 
 struct Riga {
@@ -95,7 +96,7 @@ constexpr Riga righe[] = {
     {43, 43, vuota},
     {44, 44, "     tag(" "-" "/2" ")= sqr(1-(tag" "cot" ")" "2" ")-tag" "/(1+tag" "/sen" ")"},
     {45, 45, vuota},
-    {46, 46, "         dove " "  si determina per un accelerazione max a/g=0.25 ",
+    {46, 46, "         dove " "  = 0: carico verticale, fattori di inclinazione pari a 1 ",
              nullptr, {}, Quando::senzaCarichi},
     {46, 46, "        dove " "= Qoriz./Qvert. ", nullptr, {}, Quando::conCarichi},
     {47, 47, vuota},
@@ -193,15 +194,32 @@ constexpr bool tabellaCompleta() {
 }
 static_assert(tabellaCompleta());
 
+bool scritta(const Riga& r, bool conCarichi) {
+    return r.quando == Quando::sempre || (r.quando == Quando::conCarichi) == conCarichi;
+}
+
 } // namespace
 
+std::vector<int> righeConValore(bool conCarichi) {
+    std::vector<int> numeri;
+    int numero = 0;
+    for (const Riga& r : righe) {
+        if (scritta(r, conCarichi)) {
+            numero += r.ultima - r.prima + 1;
+            if (r.valore) {
+                numeri.push_back(numero);
+            }
+        }
+    }
+    return numeri;
+}
+
 QByteArray testoReport(const StatoCalcolo& stato, char separatore) {
-    const bool conCarichi = stato.Qh != 0 && stato.Qv != 0;
+    const bool conCarichi = caricoInclinato(stato);
     QByteArray testo;
     testo.reserve(8192);
     for (const Riga& r : righe) {
-        if ((r.quando == Quando::conCarichi && !conCarichi) ||
-            (r.quando == Quando::senzaCarichi && conCarichi)) {
+        if (!scritta(r, conCarichi)) {
             continue;
         }
         for (int n = r.prima; n <= r.ultima; ++n) {

@@ -9,6 +9,7 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #ifndef Q_OS_WIN
+#include <sys/statvfs.h>
 #include <unistd.h>
 #endif
 
@@ -25,9 +26,15 @@ inline bool scriviFile(const QString& percorso, const QByteArray& dati) {
 }
 
 // A fresh temporary directory made current for one test; the previous one comes back after.
+// It is made inside `dentro`: the system's temporary folder, or the working directory for a
+// benchmark that measures the disk the user works on.
 class CartellaDiLavoro {
 public:
-    CartellaDiLavoro() : precedente_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
+    explicit CartellaDiLavoro(const QString& dentro = QDir::tempPath())
+        : dir_(QDir(dentro).filePath(QStringLiteral("zolbrena-XXXXXX"))),
+          precedente_(QDir::currentPath()) {
+        QDir::setCurrent(dir_.path());
+    }
     ~CartellaDiLavoro() { QDir::setCurrent(precedente_); }
     CartellaDiLavoro(const CartellaDiLavoro&) = delete;
     CartellaDiLavoro& operator=(const CartellaDiLavoro&) = delete;
@@ -75,15 +82,15 @@ public:
         return montato_;
     }
     bool rendiSolaLettura() {
-        return rimonta("remount,ro");
+        return rimonta(QStringLiteral("remount,ro"));
     }
     bool rendiScrivibile() {
-        return rimonta("remount,rw");
+        return rimonta(QStringLiteral("remount,rw"));
     }
 
-    // Fills the tmpfs with one file: true when no byte is left. Bounded, should the
-    // mount have failed.
-    bool riempi() const {
+    // Fills the tmpfs with one file until `resta` bytes (whole blocks) are left: true when
+    // that is what is free. Bounded, should the mount have failed.
+    bool riempi(qint64 resta = 0) const {
         QFile file(riempimento());
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             return false;
@@ -92,18 +99,37 @@ public:
         for (qint64 scritti = 0; scritti < 64 * 1024 * 1024 && file.write(blocco) == blocco.size();
              scritti += blocco.size()) {
         }
+        const bool ridotto = file.resize(file.size() - resta);
         file.close();
-        return QStorageInfo(cartella_).bytesAvailable() == 0;
+        return ridotto && QStorageInfo(cartella_).bytesAvailable() == resta;
     }
     bool svuota() const {
         return QFile::remove(riempimento());
+    }
+
+    // Takes every inode still free, so that no new file can be made whatever room is left
+    // for bytes; and gives them back.
+    bool occupaInode() {
+#ifdef Q_OS_WIN
+        return false;
+#else
+        struct statvfs volume {};
+        if (statvfs(QFile::encodeName(cartella_).constData(), &volume) != 0) {
+            return false;
+        }
+        inode_ = volume.f_files;
+        return rimonta(QStringLiteral("remount,nr_inodes=%1").arg(volume.f_files - volume.f_ffree));
+#endif
+    }
+    bool liberaInode() {
+        return inode_ > 0 && rimonta(QStringLiteral("remount,nr_inodes=%1").arg(inode_));
     }
     static QString nomeRiempimento() {
         return QStringLiteral("riempimento");
     }
 
 private:
-    bool rimonta(const char* opzioni) {
+    bool rimonta(const QString& opzioni) {
         return montato_ && QProcess::execute("mount", {"-o", opzioni, cartella_}) == 0;
     }
     QString riempimento() const {
@@ -112,6 +138,7 @@ private:
 
     QString cartella_;
     bool montato_;
+    quint64 inode_ = 0; // the tmpfs's inodes before occupaInode
 };
 
 } // namespace zolbrena::prova

@@ -43,7 +43,7 @@ FINESTRE = {
     ),
 }
 VOCI_MENU = ["Dati", "Geometria fondazioni", "Carichi agenti", "Caratteristiche terreno",
-             "Elaborazione", "Fine"]
+             "Elaborazione", "Verifiche", "Fine"]
 
 errori = []
 

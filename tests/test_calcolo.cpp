@@ -34,16 +34,26 @@ bool allaCifra(double valore, const char* atteso) {
     return std::fabs(valore - std::atof(atteso)) <= 0.5 * std::pow(10.0, -decimali) + 1e-12;
 }
 
-// The loaded example with some texts changed, kept as bytes for a test table.
-QByteArrayList caricatoCon(std::initializer_list<std::pair<std::size_t, const char*>> cambi) {
+using Cambi = std::initializer_list<std::pair<std::size_t, const char*>>;
+
+// A worked example with some texts changed, kept as bytes for a test table.
+QByteArrayList con(const TestiCalcolo& base, Cambi cambi) {
     QByteArrayList testi;
-    for (std::string_view t : esempioCaricato()) {
+    for (std::string_view t : base) {
         testi.append(QByteArray(t.data(), static_cast<qsizetype>(t.size())));
     }
     for (const auto& [posizione, testo] : cambi) {
         testi[static_cast<qsizetype>(posizione)] = testo;
     }
     return testi;
+}
+
+QByteArrayList esempioCon(Cambi cambi) {
+    return con(esempio(), cambi);
+}
+
+QByteArrayList caricatoCon(Cambi cambi) {
+    return con(esempioCaricato(), cambi);
 }
 
 // Views of `testi`, which must outlive them.
@@ -88,6 +98,8 @@ private slots:
     void fuoriDominio();
     void bordiDelDominio_data();
     void bordiDelDominio();
+    void ogniFattoreSottoZero_data();
+    void ogniFattoreSottoZero();
     void confrontoStati();
     void daiValori_data();
     void daiValori();
@@ -187,7 +199,6 @@ void TestCalcolo::caricoSoloInUnaDirezione_data() {
     QTest::addColumn<QByteArray>("Qh");
     QTest::addColumn<QByteArray>("Qv");
     QTest::newRow("Qh zero") << QByteArray("0") << QByteArray("20000");
-    QTest::newRow("Qv zero") << QByteArray("2000") << QByteArray("0");
     QTest::newRow("both zero") << QByteArray("0") << QByteArray("0");
 }
 
@@ -245,12 +256,13 @@ void TestCalcolo::fattoriInclinazione_data() {
         << caricatoCon({{casella::Qh, "0"}, {casella::alpha, "0.1"}, {casella::omega, "0.1"}})
         << 0.85565795237062691572 << 0.89094725336548886809 << 0.77309969320839109690 << 1.0 << 1.0
         << 1.0;
-    QTest::newRow("phi 25, alpha 0.3, omega -0.2, no vertical load")
+    // omega 0.2f = 0.20000000298023223876953125.
+    QTest::newRow("phi 25, alpha 0.3, omega 0.2, no horizontal load")
         << caricatoCon({{casella::phi, "25"},
-                        {casella::Qv, "0"},
+                        {casella::Qh, "0"},
                         {casella::alpha, "0.3"},
-                        {casella::omega, "-0.2"}})
-        << 0.68542979525325333742 << 0.75594656088294509269 << 1.62045388713874781696 << 1.0 << 1.0
+                        {casella::omega, "0.2"}})
+        << 0.68542979525325333742 << 0.75594656088294509269 << 0.58605822403437194915 << 1.0 << 1.0
         << 1.0;
     QTest::newRow("loaded example: phi 30, Qh 2000, Qv 20000")
         << caricatoCon({}) << 1.0 << 1.0 << 1.0 << 0.82843732236130655401 << 0.81857803403912213795
@@ -347,8 +359,8 @@ void TestCalcolo::fallimenti_data() {
     QTest::newRow("load steeper than friction") << 8 << QByteArray("20000") << "inclinato";
     QTest::newRow("overflowing gamma") << 3 << QByteArray("1e308") << "finito";
     QTest::newRow("infinite cohesion") << 5 << QByteArray("1e999") << "finito";
-    QTest::newRow("phi of 90 degrees") << 4 << QByteArray("90") << "finito";
-    QTest::newRow("base inclination beyond degrees") << 10 << QByteArray("1e307") << "finito";
+    QTest::newRow("phi of 90 degrees") << 4 << QByteArray("90") << "90°";
+    QTest::newRow("base inclination beyond degrees") << 10 << QByteArray("1e307") << "radianti";
 }
 
 void TestCalcolo::fallimenti() {
@@ -384,7 +396,7 @@ void TestCalcolo::fuoriDominio_data() {
     const QString lunghezza = QStringLiteral(
         "La lunghezza efficace non è positiva: ridurre l'eccentricità lato L sotto metà del "
         "lato maggiore.");
-    const auto negativo = [](const char* quantita) {
+    const auto datoNegativo = [](const char* quantita) {
         return QString::fromUtf8(quantita) +
                QStringLiteral(": inserire zero o un valore positivo.");
     };
@@ -393,25 +405,25 @@ void TestCalcolo::fuoriDominio_data() {
     QTest::newRow("B negative") << caricatoCon({{casella::B, "-2"}}) << latoMinore;
     QTest::newRow("L negative") << caricatoCon({{casella::L, "-3"}}) << latoMaggiore;
     QTest::newRow("D negative") << caricatoCon({{casella::D, "-5"}})
-                                << negativo("L'affondamento D è negativo");
+                                << datoNegativo("L'affondamento D è negativo");
     QTest::newRow("gamma negative")
-        << caricatoCon({{casella::gamma, "-1800"}}) << negativo("Il peso specifico è negativo");
+        << caricatoCon({{casella::gamma, "-1800"}}) << datoNegativo("Il peso specifico è negativo");
     // Once "not finite".
-    QTest::newRow("gamma minus infinity")
-        << caricatoCon({{casella::gamma, "-1e400"}}) << negativo("Il peso specifico è negativo");
+    QTest::newRow("gamma minus infinity") << caricatoCon({{casella::gamma, "-1e400"}})
+                                          << datoNegativo("Il peso specifico è negativo");
     QTest::newRow("phi negative")
         << caricatoCon({{casella::phi, "-30"}})
         << QStringLiteral("L'angolo di attrito è negativo: inserire un angolo positivo.");
     QTest::newRow("c negative") << caricatoCon({{casella::c, "-500"}})
-                                << negativo("La coesione c è negativa");
+                                << datoNegativo("La coesione c è negativa");
     QTest::newRow("eB negative") << caricatoCon({{casella::eB, "-0.1"}})
-                                 << negativo("L'eccentricità lato B è negativa");
+                                 << datoNegativo("L'eccentricità lato B è negativa");
     QTest::newRow("eL negative") << caricatoCon({{casella::eL, "-0.2"}})
-                                 << negativo("L'eccentricità lato L è negativa");
+                                 << datoNegativo("L'eccentricità lato L è negativa");
     QTest::newRow("Qh negative") << caricatoCon({{casella::Qh, "-2000"}})
-                                 << negativo("Il carico orizzontale è negativo");
+                                 << datoNegativo("Il carico orizzontale è negativo");
     QTest::newRow("Qv negative") << caricatoCon({{casella::Qv, "-20000"}})
-                                 << negativo("Il carico verticale è negativo");
+                                 << datoNegativo("Il carico verticale è negativo");
     QTest::newRow("B zero, with an eccentricity: told as B")
         << caricatoCon({{casella::B, "0"}}) << latoMinore;
     QTest::newRow("B blank reads as zero")
@@ -431,10 +443,10 @@ void TestCalcolo::fuoriDominio_data() {
     QTest::newRow("eL beyond half of L") << caricatoCon({{casella::eL, "2"}}) << lunghezza;
     QTest::newRow("first negative in the window's order")
         << caricatoCon({{casella::D, "-1"}, {casella::Qh, "-1"}})
-        << negativo("L'affondamento D è negativo");
+        << datoNegativo("L'affondamento D è negativo");
     QTest::newRow("a negative value before a zero B")
         << caricatoCon({{casella::B, "0"}, {casella::Qv, "-1"}})
-        << negativo("Il carico verticale è negativo");
+        << datoNegativo("Il carico verticale è negativo");
     QTest::newRow("the width before the length")
         << caricatoCon({{casella::eB, "1"}, {casella::eL, "1.5"}}) << larghezza;
     QTest::newRow("the length before a zero phi")
@@ -442,15 +454,121 @@ void TestCalcolo::fuoriDominio_data() {
     QTest::newRow("a zero phi after the dimensions")
         << caricatoCon({{casella::phi, "0"}})
         << QStringLiteral("L'angolo di attrito deve essere diverso da zero.");
-    // Until refused, a negative limit load shown as the result: a friction angle near zero
-    // takes Sq below zero (-2.7e6 here), a ground steeper than 63 degrees takes Gq there.
-    const QString caricoNegativo =
-        QStringLiteral("Il carico limite calcolato è negativo: con questi dati il metodo non dà "
-                       "un risultato valido.");
-    QTest::newRow("phi near zero with depth")
-        << caricatoCon({{casella::phi, "0.001"}, {casella::Qh, "0"}}) << caricoNegativo;
-    QTest::newRow("ground steeper than the method takes")
-        << caricatoCon({{casella::omega, "1.2"}}) << caricoNegativo;
+    const QString attritoOltre = QStringLiteral(
+        "L'angolo di attrito è di 90° o più: inserire un angolo in gradi minore di 90.");
+    const auto inclinazione = [](const char* piano) {
+        return QStringLiteral(
+                   "L'inclinazione del piano di %1 è negativa: inserire zero o un valore "
+                   "positivo.")
+            .arg(QString::fromUtf8(piano));
+    };
+    const auto inRadianti = [](const char* piano) {
+        return QStringLiteral("L'inclinazione del piano di %1 è di π/2 o più: le inclinazioni sono "
+                              "in radianti (10° = 0.1745); inserire un valore minore di π/2.")
+            .arg(QString::fromUtf8(piano));
+    };
+    const QString soloOrizzontale =
+        QStringLiteral("Il carico orizzontale non può agire senza un carico verticale: inserire il "
+                       "carico verticale o azzerare quello orizzontale.");
+    const QString latiScambiati =
+        QStringLiteral("La larghezza efficace B − 2·eB supera la lunghezza efficace L − 2·eL: "
+                       "scambiare B con L ed eB con eL.");
+    const auto sottoZero = [](const char* fattore, const char* valore, const char* causa) {
+        return QStringLiteral("Il fattore %1 è negativo (%2): %3.")
+            .arg(QString::fromUtf8(fattore), QString::fromUtf8(valore), QString::fromUtf8(causa));
+    };
+    const char* attritoPiccolo = "l'angolo di attrito è troppo piccolo per il metodo";
+    // Until refused, each of these gave a limit load: phi 100 (a typo for 10) gave 219432554.61.
+    QTest::newRow("phi 90") << caricatoCon({{casella::phi, "90"}}) << attritoOltre;
+    QTest::newRow("phi 100") << esempioCon({{casella::phi, "100"}}) << attritoOltre;
+    QTest::newRow("phi 360") << esempioCon({{casella::phi, "360"}}) << attritoOltre;
+    QTest::newRow("phi infinite") << esempioCon({{casella::phi, "1e400"}}) << attritoOltre;
+    // The inclinations are in radians: alpha -1 multiplied the capacity by 3.17, omega -1.5 by
+    // 33,820, alpha 10 (degrees typed) by 0.43.
+    QTest::newRow("alpha negative")
+        << esempioCon({{casella::alpha, "-1"}}) << inclinazione("fondazione");
+    QTest::newRow("alpha pi/2 as typed")
+        << esempioCon({{casella::alpha, "1.5707964"}}) << inRadianti("fondazione");
+    QTest::newRow("alpha in degrees")
+        << esempioCon({{casella::alpha, "10"}}) << inRadianti("fondazione");
+    QTest::newRow("omega negative")
+        << esempioCon({{casella::omega, "-0.5"}}) << inclinazione("campagna");
+    QTest::newRow("omega -1.5") << esempioCon({{casella::omega, "-1.5"}})
+                                << inclinazione("campagna");
+    // 1.5707963 in single precision is 1.57079625..., below pi/2: the ground factor refuses it.
+    QTest::newRow("omega pi/2 in single precision")
+        << esempioCon({{casella::omega, "1.5707964"}}) << inRadianti("campagna");
+    QTest::newRow("omega in degrees")
+        << caricatoCon({{casella::omega, "10"}}) << inRadianti("campagna");
+    // Once 80925.51, as with no load at all.
+    QTest::newRow("Qh without Qv") << esempioCon({{casella::Qh, "5000"}}) << soloOrizzontale;
+    // Once 99084.86, 22 % above the same footing entered as 2 x 3.
+    QTest::newRow("B longer than L")
+        << esempioCon({{casella::B, "3"}, {casella::L, "2"}}) << latiScambiati;
+    QTest::newRow("effective L shorter than effective B")
+        << esempioCon({{casella::L, "2"}, {casella::eL, "0.5"}}) << latiScambiati;
+    // Factors below zero, with the values computed apart with bc -l (E = 2.7182818):
+    // Sq = Sc - (Sc - 1)/(Nq - 1), Sc = 1 + (0.2 + t^6)*B/L, Nq = tan^2(pi/4 + phi/2)*E^(pi*t)
+    // gives -13.6582 at phi 0.1 with B/L 2/3 (once 8382.14), -1541.7504 at phi 0.001 with B/L
+    // 1.8/2.6; Sgamma = 1 - 0.5*(0.2 + t^6) is -0.53248 at phi 50 on a square (once
+    // 2002683.63); Ggamma = (1 - 0.5*tan(1.2f))^5 is -0.0019161.
+    QTest::newRow("Sq below zero at phi 0.1")
+        << esempioCon({{casella::phi, "0.1"}, {casella::c, "5000"}})
+        << sottoZero("di forma Sq", "-13.66", attritoPiccolo);
+    QTest::newRow("Sq below zero at phi 0.001")
+        << caricatoCon({{casella::phi, "0.001"}, {casella::Qh, "0"}})
+        << sottoZero("di forma Sq", "-1541.75", attritoPiccolo);
+    // Once computed: without depth the negative Sq multiplied a zero overburden.
+    QTest::newRow("Sq below zero without depth")
+        << caricatoCon({{casella::phi, "0.001"}, {casella::Qh, "0"}, {casella::D, "0"}})
+        << sottoZero("di forma Sq", "-1541.75", attritoPiccolo);
+    QTest::newRow("Sgamma below zero at phi 50 on a square")
+        << esempioCon({{casella::L, "2"}, {casella::phi, "50"}})
+        << sottoZero("di forma Sγ", "-.53",
+                     "l'angolo di attrito è troppo grande per il metodo con questa forma della "
+                     "fondazione");
+    QTest::newRow("ground steeper than tan omega = 2")
+        << caricatoCon({{casella::omega, "1.2"}})
+        << sottoZero("di inclinazione del piano di campagna Gγ", "-0.0019",
+                     "il piano di campagna è troppo inclinato per il metodo (oltre 1.107 radianti, "
+                     "63.4°)");
+    // Just outside those edges (bc -l: Sq -0.09505 at phi 1.6 on a square, Sgamma -0.0015172
+    // at phi 47.81, Ggamma -4.4e-14 at omega 1.108f).
+    QTest::newRow("Sq below zero at phi 1.6 on a square")
+        << esempioCon({{casella::L, "2"}, {casella::phi, "1.6"}})
+        << sottoZero("di forma Sq", "-.1", attritoPiccolo);
+    QTest::newRow("Sgamma below zero at phi 47.81 on a square")
+        << esempioCon({{casella::L, "2"}, {casella::phi, "47.81"}})
+        << sottoZero("di forma Sγ", "-0.0015",
+                     "l'angolo di attrito è troppo grande per il metodo con questa forma della "
+                     "fondazione");
+    QTest::newRow("omega 1.108")
+        << caricatoCon({{casella::omega, "1.108"}})
+        << sottoZero("di inclinazione del piano di campagna Gγ", "-4.4e-14",
+                     "il piano di campagna è troppo inclinato per il metodo (oltre 1.107 radianti, "
+                     "63.4°)");
+    // Where two are wrong: the boxes alone in the window's order, then the boxes together.
+    QTest::newRow("phi 100 before a negative c")
+        << caricatoCon({{casella::phi, "100"}, {casella::c, "-1"}}) << attritoOltre;
+    QTest::newRow("a negative D before phi 100")
+        << caricatoCon({{casella::D, "-1"}, {casella::phi, "100"}})
+        << datoNegativo("L'affondamento D è negativo");
+    QTest::newRow("alpha before omega")
+        << caricatoCon({{casella::alpha, "2"}, {casella::omega, "-1"}}) << inRadianti("fondazione");
+    QTest::newRow("a box alone before the effective width")
+        << caricatoCon({{casella::eB, "1"}, {casella::omega, "-1"}}) << inclinazione("campagna");
+    QTest::newRow("the effective length before the sides' order")
+        << esempioCon({{casella::B, "3"}, {casella::L, "2"}, {casella::eL, "1"}}) << lunghezza;
+    QTest::newRow("the sides' order before a zero phi")
+        << esempioCon({{casella::B, "3"}, {casella::L, "2"}, {casella::phi, "0"}}) << latiScambiati;
+    QTest::newRow("a zero phi before Qh without Qv")
+        << esempioCon({{casella::phi, "0"}, {casella::Qh, "1"}})
+        << QStringLiteral("L'angolo di attrito deve essere diverso da zero.");
+    QTest::newRow("Qh without Qv before a factor below zero")
+        << esempioCon({{casella::Qh, "1"}, {casella::omega, "1.2"}}) << soloOrizzontale;
+    QTest::newRow("a result not finite before a factor below zero")
+        << esempioCon({{casella::phi, "0.1"}, {casella::c, "1e308"}})
+        << QStringLiteral("Il calcolo non dà un risultato finito: controllare i dati inseriti.");
 }
 
 void TestCalcolo::fuoriDominio() {
@@ -469,20 +587,31 @@ void TestCalcolo::fuoriDominio() {
 void TestCalcolo::bordiDelDominio_data() {
     QTest::addColumn<QByteArrayList>("testi");
     QTest::newRow("eB just below half of B") << caricatoCon({{casella::eB, "0.9999999"}});
-    QTest::newRow("eL just below half of L") << caricatoCon({{casella::eL, "1.4999999"}});
+    QTest::newRow("eL just below half of L")
+        << caricatoCon({{casella::eB, "0.99999995"}, {casella::eL, "1.4999999"}});
     QTest::newRow("D zero") << caricatoCon({{casella::D, "0"}});
     QTest::newRow("D minus zero is not negative") << caricatoCon({{casella::D, "-0"}});
     QTest::newRow("c zero") << caricatoCon({{casella::c, "0"}});
     QTest::newRow("gamma zero: cohesion alone") << caricatoCon({{casella::gamma, "0"}});
     QTest::newRow("Qh zero") << caricatoCon({{casella::Qh, "0"}});
-    QTest::newRow("Qv zero") << caricatoCon({{casella::Qv, "0"}});
-    // Without depth: below about 1.5 degrees the reduced Sq is negative, and with it the
-    // overburden term, as the method defines it.
-    QTest::newRow("phi small positive, D zero")
-        << caricatoCon({{casella::phi, "0.001"}, {casella::Qh, "0"}, {casella::D, "0"}});
+    QTest::newRow("no load at all") << caricatoCon({{casella::Qh, "0"}, {casella::Qv, "0"}});
+    QTest::newRow("a small Qh on a small Qv")
+        << esempioCon({{casella::Qh, "1"}, {casella::Qv, "2"}});
     QTest::newRow("no eccentricity") << caricatoCon({{casella::eB, "0"}, {casella::eL, "0"}});
-    QTest::newRow("inclinations may be negative")
-        << caricatoCon({{casella::alpha, "-0.1"}, {casella::omega, "-0.1"}});
+    QTest::newRow("a square footing") << esempioCon({{casella::L, "2"}});
+    QTest::newRow("equal effective sides")
+        << esempioCon({{casella::L, "2"}, {casella::eB, "0.3"}, {casella::eL, "0.3"}});
+    QTest::newRow("B just shorter than L") << esempioCon({{casella::L, "2.0000001"}});
+    // Just inside the factors' own edges (bc -l: Sq 0.05946 at phi 1.8 on a square, Sgamma
+    // 0.000378 at phi 47.8; Ggamma at tan omega just below 2 is about 1e-17).
+    QTest::newRow("phi 1.8 on a square footing")
+        << esempioCon({{casella::L, "2"}, {casella::phi, "1.8"}});
+    QTest::newRow("phi 47.8 on a square footing")
+        << esempioCon({{casella::L, "2"}, {casella::phi, "47.8"}});
+    QTest::newRow("phi 60 on a strip") << esempioCon({{casella::L, "200"}, {casella::phi, "60"}});
+    QTest::newRow("alpha zero, omega zero") << caricatoCon({});
+    QTest::newRow("alpha just below pi/2") << esempioCon({{casella::alpha, "1.5707963"}});
+    QTest::newRow("omega with tan just below 2") << caricatoCon({{casella::omega, "1.107"}});
 }
 
 void TestCalcolo::bordiDelDominio() {
@@ -495,6 +624,84 @@ void TestCalcolo::bordiDelDominio() {
     QVERIFY2(std::isfinite(s.Qlim) && s.Qlim > 0, qPrintable(QString::number(s.Qlim)));
     QVERIFY(!r.caricoLimite.empty());
     QVERIFY(!r.pressioneAmmissibile.empty());
+}
+
+// Every factor is checked, in the report's order, and named with its value as the report
+// prints it and what most likely drove it there.
+void TestCalcolo::ogniFattoreSottoZero_data() {
+    QTest::addColumn<int>("fattore"); // its position in the report, from Ngamma
+    QTest::addColumn<double>("valore");
+    QTest::addColumn<char>("separatore");
+    QTest::addColumn<QString>("errore");
+    const char* nomi[] = {"di capacità portante Nγ",
+                          "di capacità portante Nq",
+                          "di capacità portante Nc",
+                          "di profondità Dγ",
+                          "di profondità Dq",
+                          "di profondità Dc",
+                          "di forma Sγ",
+                          "di forma Sq",
+                          "di forma Sc",
+                          "di inclinazione del carico Iγ",
+                          "di inclinazione del carico Iq",
+                          "di inclinazione del carico Ic",
+                          "di inclinazione del piano di fondazione Bγ",
+                          "di inclinazione del piano di fondazione Bq",
+                          "di inclinazione del piano di fondazione Bc",
+                          "di inclinazione del piano di campagna Gγ",
+                          "di inclinazione del piano di campagna Gq",
+                          "di inclinazione del piano di campagna Gc"};
+    const QString piccolo = QStringLiteral("l'angolo di attrito è troppo piccolo per il metodo");
+    const QString grande = QStringLiteral(
+        "l'angolo di attrito è troppo grande per il metodo con questa forma della fondazione");
+    const QString carico = QStringLiteral("il carico è troppo inclinato: diminuire il carico "
+                                          "orizzontale");
+    const QString posa =
+        QStringLiteral("il piano di fondazione è troppo inclinato: diminuirne l'inclinazione");
+    const QString campagna = QStringLiteral(
+        "il piano di campagna è troppo inclinato per il metodo (oltre 1.107 radianti, 63.4°)");
+    const QString cause[] = {piccolo, piccolo, piccolo, piccolo,  piccolo,  piccolo,
+                             grande,  piccolo, grande,  carico,   carico,   carico,
+                             posa,    posa,    posa,    campagna, campagna, campagna};
+    for (int i = 0; i < 18; ++i) {
+        QTest::addRow("%s", nomi[i]) << i << -0.25 << '.'
+                                     << QStringLiteral("Il fattore %1 è negativo (-.25): %2.")
+                                            .arg(QString::fromUtf8(nomi[i]), cause[i]);
+    }
+    QTest::newRow("comma") << 7 << -13.658 << ','
+                           << QStringLiteral("Il fattore di forma Sq è negativo (-13,66): ") +
+                                  piccolo + '.';
+    QTest::newRow("below what two decimals show")
+        << 15 << -0.0019160 << ','
+        << QStringLiteral("Il fattore di inclinazione del piano di campagna Gγ è negativo "
+                          "(-0,0019): ") +
+               campagna + '.';
+    QTest::newRow("beyond a sentence's digits")
+        << 2 << -1.27e286 << '.'
+        << QStringLiteral("Il fattore di capacità portante Nc è negativo (-1.3e+286): ") + piccolo +
+               '.';
+}
+
+void TestCalcolo::ogniFattoreSottoZero() {
+    QFETCH(int, fattore);
+    QFETCH(double, valore);
+    QFETCH(char, separatore);
+    QFETCH(QString, errore);
+    StatoCalcolo s;
+    QVERIFY(calcolo(esempioCaricato(), s, '.').riuscito());
+    QVERIFY(fattoreNegativo(s, '.').empty());
+    double* campi[] = {&s.Ngamma, &s.Nq, &s.Nc, &s.Dgamma, &s.Dq, &s.Dc, &s.Sgamma, &s.Sq, &s.Sc,
+                       &s.Igamma, &s.Iq, &s.Ic, &s.Bgamma, &s.Bq, &s.Bc, &s.Ggamma, &s.Gq, &s.Gc};
+    *campi[fattore] = valore;
+    QCOMPARE(inTesto(fattoreNegativo(s, separatore)), errore);
+    // Zero is a factor the method can have; the first below zero is told.
+    *campi[fattore] = 0;
+    QVERIFY(fattoreNegativo(s, '.').empty());
+    if (fattore < 17) {
+        *campi[fattore] = valore;
+        *campi[17] = -1;
+        QCOMPARE(inTesto(fattoreNegativo(s, separatore)), errore);
+    }
 }
 
 // The comparison the tests rely on: every field counts, padding does not, NaN equals NaN.
@@ -563,7 +770,7 @@ void TestCalcolo::daiValori() {
     }
     s.omega = inSingolaPrecisione(valori[11]);
     s.calcolato = r.riuscito();
-    QCOMPARE(calcolaDaiValori(s), r.errore);
+    QCOMPARE(calcolaDaiValori(s, '.'), r.errore);
     QVERIFY(stessoStato(s, dalTesto));
 }
 

@@ -153,10 +153,8 @@ private slots:
     void fileIlleggibile();
     void righeNonNumeriche_data();
     void righeNonNumeriche();
-    void scritturaFallitaSolaLettura_data();
-    void scritturaFallitaSolaLettura();
-    void scritturaFallitaDiscoPieno_data();
-    void scritturaFallitaDiscoPieno();
+    void scritturaFallita_data();
+    void scritturaFallita();
 
 private:
     void tabellaDeiFile();
@@ -656,14 +654,28 @@ void TestDatafiles::righeNonNumeriche() {
     QCOMPARE(diretto->riga, riga);
 }
 
-void TestDatafiles::scritturaFallitaSolaLettura_data() {
-    tabellaDeiFile();
+void TestDatafiles::scritturaFallita_data() {
+    QTest::addColumn<FileDati>("file");
+    QTest::addColumn<bool>("discoPieno"); // or the working directory turns read-only
+    QTest::addColumn<FaseScrittura>("fase");
+    QTest::addColumn<CausaScrittura>("causa");
+    for (const FileDati f : tuttiIFileDati) {
+        const QByteArray nome = nomeFileDati(f).toUtf8();
+        QTest::addRow("%s read-only", nome.constData())
+            << f << false << FaseScrittura::creazione << CausaScrittura::solaLettura;
+        QTest::addRow("%s disk full", nome.constData())
+            << f << true << FaseScrittura::scrittura << CausaScrittura::discoPieno;
+    }
 }
 
-// The working directory turns read-only after a first "O K": the next one fails, says so
-// and leaves the first file as it was; with no earlier file, none appears.
-void TestDatafiles::scritturaFallitaSolaLettura() {
+// After a first "O K" the working directory turns read-only, or its disk fills up: the next
+// one fails at the step where it must, says why, and leaves the first file as it was; no
+// other file appears, not even for the other two dialogs.
+void TestDatafiles::scritturaFallita() {
     QFETCH(FileDati, file);
+    QFETCH(bool, discoPieno);
+    QFETCH(FaseScrittura, fase);
+    QFETCH(CausaScrittura, causa);
     if (const QString motivo = montaTmpfs(); !motivo.isEmpty()) {
         QSKIP(qPrintable(motivo));
     }
@@ -671,12 +683,18 @@ void TestDatafiles::scritturaFallitaSolaLettura() {
     QVERIFY(scriviTesti(file, QStringList(6, "2.5")).riuscita());
     const QByteArray prima = contenuto(nome);
     QCOMPARE(prima, QByteArray("2.5\r\n").repeated(file == FileDati::Carichi ? 6 : 3));
-    QVERIFY(tmpfs_->rendiSolaLettura());
+    QStringList attesi{nome};
+    if (discoPieno) {
+        QVERIFY(tmpfs_->riempi());
+        attesi.append(Tmpfs::nomeRiempimento());
+    } else {
+        QVERIFY(tmpfs_->rendiSolaLettura());
+    }
 
-    const EsitoScrittura esito = scriviTesti(file, QStringList(6, "7"));
+    const EsitoScrittura esito = scriviTesti(file, QStringList(6, "123456.789"));
     QCOMPARE(esito.file, nome);
-    QCOMPARE(esito.fase, FaseScrittura::creazione);
-    QCOMPARE(esito.causa, CausaScrittura::solaLettura);
+    QCOMPARE(esito.fase, fase);
+    QCOMPARE(esito.causa, causa);
     QCOMPARE(esito.precedente, Precedente::invariato);
     QVERIFY(!esito.sistema.isEmpty());
     QCOMPARE(contenuto(nome), prima);
@@ -685,33 +703,6 @@ void TestDatafiles::scritturaFallitaSolaLettura() {
             QVERIFY(!scriviTesti(altro, QStringList(6, "7")).riuscita());
         }
     }
-    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), QStringList{nome});
-}
-
-void TestDatafiles::scritturaFallitaDiscoPieno_data() {
-    tabellaDeiFile();
-}
-
-// The disk fills up after a first "O K": the next one fails half-way and the first file
-// survives whole.
-void TestDatafiles::scritturaFallitaDiscoPieno() {
-    QFETCH(FileDati, file);
-    if (const QString motivo = montaTmpfs(); !motivo.isEmpty()) {
-        QSKIP(qPrintable(motivo));
-    }
-    const QString nome = nomeFileDati(file);
-    QVERIFY(scriviTesti(file, QStringList(6, "2.5")).riuscita());
-    const QByteArray prima = contenuto(nome);
-    QVERIFY(tmpfs_->riempi());
-
-    const EsitoScrittura esito = scriviTesti(file, QStringList(6, "123456.789"));
-    QCOMPARE(esito.file, nome);
-    QCOMPARE(esito.fase, FaseScrittura::scrittura);
-    QCOMPARE(esito.causa, CausaScrittura::discoPieno);
-    QCOMPARE(esito.precedente, Precedente::invariato);
-    QVERIFY(!esito.sistema.isEmpty());
-    QCOMPARE(contenuto(nome), prima);
-    QStringList attesi{nome, Tmpfs::nomeRiempimento()};
     attesi.sort();
     QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden, QDir::Name), attesi);
 }

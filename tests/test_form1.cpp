@@ -199,9 +199,9 @@ void TestForm1::menuDati() {
     for (const QAction* a : barra) {
         nomi << a->objectName();
     }
-    QCOMPARE(nomi, (QStringList{"mnudati", "mnucalcolo", "mnufine"}));
+    QCOMPARE(nomi, (QStringList{"mnudati", "mnucalcolo", "mnuverifiche", "mnufine"}));
     QVERIFY(barra.first()->menu());
-    QVERIFY(!barra[1]->menu() && !barra[2]->menu());
+    QVERIFY(!barra[1]->menu() && !barra[2]->menu() && !barra[3]->menu());
     nomi.clear();
     for (const QAction* a : barra.first()->menu()->actions()) {
         nomi << a->objectName();

@@ -1,6 +1,7 @@
 #include "finestre.h"
 #include "form1.h"
 #include "numeri.h"
+#include "prova_dialoghi.h"
 #include "stato.h"
 #include "test_ui_comune.h"
 
@@ -8,26 +9,6 @@
 
 using namespace zolbrena;
 using namespace zolbrena::prova;
-
-namespace {
-
-// A dialog of the main window: its menu item, its file, its boxes in line order and their
-// design-time texts.
-struct Dialogo {
-    const char* voce;
-    const char* file;
-    QStringList caselle;
-    QStringList iniziali;
-};
-
-const Dialogo geometria{"mnugeometria", "fondaz.dat", {"Text1", "Text2", "Text3"}, {" ", " ", " "}};
-const Dialogo carichi{"mnucarichiù",
-                      "carichi.dat",
-                      {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12"},
-                      {" ", " ", " ", " ", "0", "0"}};
-const Dialogo terreno{"mnuterreno", "terreno.dat", {"Text4", "Text5", "Text6"}, {" ", " ", " "}};
-
-} // namespace
 
 Q_DECLARE_METATYPE(const Dialogo*)
 
@@ -57,16 +38,7 @@ private slots:
 
 private:
     QWidget* apri(const Dialogo& d) {
-        return scegli(form1_.get(), QString::fromUtf8(d.voce)) ? attivo(d) : nullptr;
-    }
-    QWidget* attivo(const Dialogo& d) const {
-        if (d.file == geometria.file) {
-            return form1_->form2();
-        }
-        if (d.file == carichi.file) {
-            return form1_->form3();
-        }
-        return form1_->form4();
+        return scegli(form1_.get(), QString::fromUtf8(d.voce)) ? d.finestra(*form1_) : nullptr;
     }
     void aggiungiDialoghi();
 
@@ -241,7 +213,7 @@ void TestFormDati::okNascondeEMantieneITesti() {
     QVERIFY(!f->isVisible());
     QCOMPARE(contenuto(dialogo->file), righe);
     eseguiEliminazioni();
-    QCOMPARE(attivo(*dialogo), f); // hidden, still loaded
+    QCOMPARE(dialogo->finestra(*form1_), f); // hidden, still loaded
 
     QCOMPARE(apri(*dialogo), f);
     QVERIFY(f->isVisible());
@@ -273,7 +245,7 @@ void TestFormDati::annullaScaricaSenzaScrivere() {
     QVERIFY(!f->isVisible());
     QCOMPARE(contenuto(dialogo->file), confermato);
     eseguiEliminazioni();
-    QVERIFY(!attivo(*dialogo));
+    QVERIFY(!dialogo->finestra(*form1_));
 
     // Loaded afresh: the design-time texts, although the file holds the confirmed values.
     QWidget* nuovo = apri(*dialogo);

@@ -19,18 +19,19 @@ using namespace zolbrena::prova;
 
 namespace {
 
-// Run when Qt hands a finished print document to CUPS, before and after CUPS answers.
+// Run when the print service hands a finished document to CUPS, before and after CUPS answers.
 std::function<void()> allaConsegna;
 std::function<void()> dopoLaConsegna;
 
 } // namespace
 
-// The printer sends every document through cupsPrintFile. This executable exports its own
-// definition, which is found before libcups's, so a test can stop the scheduler at that
-// very moment of a print.
+// The print service sends every document through cupsPrintFile, which it looks up at print
+// time among all the process's symbols. This executable exports its own definition, which
+// that lookup finds before libcups's, so a test can stop the scheduler at that very moment
+// of a print.
 extern "C" int cupsPrintFile(const char* name, const char* filename, const char* title,
                              int num_options, cups_option_t* options) {
-    // libcups itself, as loaded by the plugin: its symbol, not this one.
+    // libcups itself, as the print service loaded it: its symbol, not this one.
     static const auto originale = reinterpret_cast<decltype(&cupsPrintFile)>(
         dlsym(dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD), "cupsPrintFile"));
     if (allaConsegna) {
@@ -45,8 +46,10 @@ extern "C" int cupsPrintFile(const char* name, const char* filename, const char*
 
 namespace {
 
-// The two ways a working directory refuses a write, even to root.
-enum class Disco { solaLettura, pieno };
+// The ways a working directory refuses a write, even to root. An almost full disk has one
+// block left, more than a file's bytes but not what a new file takes beside them on most
+// disks (its entry, its index); a tmpfs takes no block for those, so it has no inode left.
+enum class Disco { solaLettura, pieno, quasiPieno };
 
 // What the print scheduler does to "S T A M P A".
 enum class Stampa { fermo, rifiuta, fermoAllaConsegna, fermoDopoLaConsegna };
@@ -170,11 +173,28 @@ bool TestGuastiAmbiente::montaCartella() {
 }
 
 bool TestGuastiAmbiente::guasta(Disco disco) {
-    return disco == Disco::solaLettura ? tmpfs_->rendiSolaLettura() : tmpfs_->riempi();
+    switch (disco) {
+    case Disco::solaLettura:
+        return tmpfs_->rendiSolaLettura();
+    case Disco::pieno:
+        return tmpfs_->riempi();
+    case Disco::quasiPieno:
+        return tmpfs_->riempi(QStorageInfo(QDir::currentPath()).blockSize()) &&
+               tmpfs_->occupaInode();
+    }
+    Q_UNREACHABLE();
 }
 
 bool TestGuastiAmbiente::ripara(Disco disco) {
-    return disco == Disco::solaLettura ? tmpfs_->rendiScrivibile() : tmpfs_->svuota();
+    switch (disco) {
+    case Disco::solaLettura:
+        return tmpfs_->rendiScrivibile();
+    case Disco::pieno:
+        return tmpfs_->svuota();
+    case Disco::quasiPieno:
+        return tmpfs_->liberaInode() && tmpfs_->svuota();
+    }
+    Q_UNREACHABLE();
 }
 
 void TestGuastiAmbiente::okSenzaScrittura_data() {
@@ -183,6 +203,7 @@ void TestGuastiAmbiente::okSenzaScrittura_data() {
     for (const Dialogo* d : dialoghi) {
         QTest::addRow("read-only, %s", d->file) << Disco::solaLettura << d;
         QTest::addRow("full, %s", d->file) << Disco::pieno << d;
+        QTest::addRow("almost full, %s", d->file) << Disco::quasiPieno << d;
     }
 }
 
@@ -233,6 +254,8 @@ void TestGuastiAmbiente::stampaSenzaScrittura_data() {
     QTest::newRow("read-only, no report") << Disco::solaLettura << false;
     QTest::newRow("full, earlier report") << Disco::pieno << true;
     QTest::newRow("full, no report") << Disco::pieno << false;
+    QTest::newRow("almost full, earlier report") << Disco::quasiPieno << true;
+    QTest::newRow("almost full, no report") << Disco::quasiPieno << false;
 }
 
 void TestGuastiAmbiente::stampaSenzaScrittura() {

@@ -2,7 +2,7 @@
 
 // What the fault tests share: the program started from its main window, the worked example
 // typed into the three dialogs, and what the user and the disk show afterwards.
-#include "form1.h"
+#include "prova_dialoghi.h"
 #include "test_ui_comune.h"
 
 #include <QDir>
@@ -11,32 +11,6 @@
 #include <memory>
 
 namespace zolbrena::prova {
-
-// A data-entry dialog: its menu item and caption, its file, its boxes in line order, the worked
-// example's texts (B=2 L=3 D=1; all loads 0; gamma=1800 phi=30 c=0) and its file.
-struct Dialogo {
-    const char* voce;
-    const char* titolo;
-    const char* file;
-    QStringList caselle;
-    QStringList esempio;
-    QByteArray fileEsempio;
-};
-
-inline const Dialogo geometria{"mnugeometria",  "Geometria fondazioni",
-                               "fondaz.dat",    {"Text1", "Text2", "Text3"},
-                               {"2", "3", "1"}, "2\r\n3\r\n1\r\n"};
-inline const Dialogo carichi{"mnucarichiù",
-                             "Carichi agenti",
-                             "carichi.dat",
-                             {"Text7", "Text8", "Text9", "Text10", "Text11", "Text12"},
-                             {"0", "0", "0", "0", "0", "0"},
-                             QByteArray("0\r\n").repeated(6)};
-inline const Dialogo terreno{"mnuterreno",        "Caratteristiche terreno",
-                             "terreno.dat",       {"Text4", "Text5", "Text6"},
-                             {"1800", "30", "0"}, "1800\r\n30\r\n0\r\n"};
-// In the order the calculation window reads their files.
-inline const Dialogo* const dialoghi[] = {&geometria, &carichi, &terreno};
 
 // The worked example's results in Text14 and Text15.
 inline const QString caricoLimiteEsempio = QStringLiteral("80925.51");
@@ -81,20 +55,10 @@ public:
 
     Form1& form1() { return *form1_; }
 
-    // The dialog's window while it is loaded, or null.
-    QWidget* dialogo(const Dialogo& d) const {
-        if (&d == &geometria) {
-            return form1_->form2();
-        }
-        if (&d == &carichi) {
-            return form1_->form3();
-        }
-        return form1_->form4();
-    }
-
     // Chooses the dialog's menu item: the dialog, visible, or null.
     QWidget* apri(const Dialogo& d) {
-        QWidget* f = scegli(form1_.get(), QString::fromUtf8(d.voce)) ? dialogo(d) : nullptr;
+        QWidget* f =
+            scegli(form1_.get(), QString::fromUtf8(d.voce)) ? d.finestra(*form1_) : nullptr;
         return f && f->isVisible() ? f : nullptr;
     }
 

@@ -18,6 +18,12 @@ private slots:
     void fileDoro();
     void righeNotevoli_data();
     void righeNotevoli();
+    void unSoloCarico_data();
+    void unSoloCarico();
+    void coefficienteDiSicurezza_data();
+    void coefficienteDiSicurezza();
+    void righeConIlValore_data();
+    void righeConIlValore();
     void soloLaFinestraAscii();
     void dueScrittureUnReport();
     void cartellaDiSolaLettura();
@@ -70,7 +76,7 @@ void TestReport::righeNotevoli_data() {
     QTest::addColumn<QByteArray>("valore"); // from column 45; empty for a line of text only
     QTest::newRow("46 without loads")
         << false << 46
-        << QByteArray("         dove   si determina per un accelerazione max a/g=0.25 ")
+        << QByteArray("         dove   = 0: carico verticale, fattori di inclinazione pari a 1 ")
         << QByteArray();
     QTest::newRow("46 with loads")
         << true << 46 << QByteArray("        dove = Qoriz./Qvert. ") << QByteArray();
@@ -122,6 +128,66 @@ void TestReport::righeNotevoli() {
         QCOMPARE(righe[numero - 1].mid(44), valore);
         QCOMPARE(righe[numero - 1][43], ' ');
     }
+}
+
+void TestReport::unSoloCarico_data() {
+    QTest::addColumn<double>("Qh");
+    QTest::addColumn<double>("Qv");
+    QTest::newRow("vertical load only") << 0.0 << 20000.0;
+    // Not a state a calculation leaves any more, but the report still follows the rule.
+    QTest::newRow("horizontal load only") << 2000.0 << 0.0;
+}
+
+// One load alone is not an inclined load: the report is the one without loads.
+void TestReport::unSoloCarico() {
+    QFETCH(double, Qh);
+    QFETCH(double, Qv);
+    StatoCalcolo stato = statoEsempio(false);
+    stato.Qh = Qh;
+    stato.Qv = Qv;
+    QCOMPARE(testoReport(stato, '.'), reportDoro(false));
+}
+
+void TestReport::coefficienteDiSicurezza_data() {
+    QTest::addColumn<double>("Fs");
+    QTest::addColumn<QByteArray>("valore");
+    QTest::newRow("2.5") << 2.5 << QByteArray("2.5");
+    QTest::newRow("1.25") << 1.25 << QByteArray("1.25");
+    QTest::newRow("two decimals of 3.456") << 3.456 << QByteArray("3.46");
+}
+
+// The safety factor as shown, with its two decimals; it changes nothing else.
+void TestReport::coefficienteDiSicurezza() {
+    QFETCH(double, Fs);
+    QFETCH(QByteArray, valore);
+    StatoCalcolo stato = statoEsempio(true);
+    stato.Fs = Fs;
+    auto righe = righeDi(testoReport(stato, '.'));
+    auto attese = righeDi(reportDoro(true));
+    QCOMPARE(righe[80], QByteArray("     -Coefficiente di sicurezza   Fs        ") + valore);
+    righe.removeAt(80);
+    attese.removeAt(80);
+    QCOMPARE(righe, attese);
+}
+
+void TestReport::righeConIlValore_data() {
+    righeConESenzaCarichi();
+}
+
+// The lines that carry a value are those where the reports written with a period and with a
+// comma differ, golden files both: every value writes its separator, no text has one.
+void TestReport::righeConIlValore() {
+    QFETCH(bool, conCarichi);
+    const auto conPunto = righeDi(reportDoro(conCarichi));
+    const auto conVirgola = righeDi(reportDoro(conCarichi, ','));
+    QCOMPARE(conVirgola.size(), conPunto.size());
+    std::vector<int> diverse;
+    for (qsizetype i = 0; i < conPunto.size(); ++i) {
+        if (conPunto[i] != conVirgola[i]) {
+            diverse.push_back(static_cast<int>(i) + 1);
+        }
+    }
+    QCOMPARE(righeConValore(conCarichi), diverse);
 }
 
 void TestReport::soloLaFinestraAscii() {

@@ -4,6 +4,8 @@
 #include "calcolo.h"
 #include "prova_cartella.h"
 
+#include <QTest>
+
 namespace zolbrena::prova {
 
 // Text1..Text13 of the worked examples: B, L, D, gamma, phi, c, eB, eL, Qh, Qv, alpha,
@@ -18,9 +20,18 @@ inline StatoCalcolo statoEsempio(bool conCarichi) {
     return stato;
 }
 
-inline QByteArray reportDoro(bool conCarichi) {
+// The golden report of a worked example, written with a period or with a comma.
+inline QByteArray reportDoro(bool conCarichi, char separatore = '.') {
     return contenuto(QStringLiteral(ZOLBRENA_TEST_DATA "/report/") +
-                     (conCarichi ? "esempio-carichi.lst" : "esempio.lst"));
+                     (conCarichi ? "esempio-carichi" : "esempio") +
+                     (separatore == ',' ? "-virgola.lst" : ".lst"));
+}
+
+// The rows of a data-driven test over the two worked examples, as column "conCarichi".
+inline void righeConESenzaCarichi() {
+    QTest::addColumn<bool>("conCarichi");
+    QTest::newRow("senza carichi") << false;
+    QTest::newRow("con carichi") << true;
 }
 
 // The lines of a report without their CR LF.

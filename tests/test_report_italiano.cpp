@@ -4,24 +4,9 @@
 
 #include <QCoreApplication>
 #include <QTest>
-#include <set>
 
 using namespace zolbrena;
 using namespace zolbrena::prova;
-
-namespace {
-
-// Line numbers of the 133-line layout that carry a value from column 45.
-const std::set<int> righeConValore = {70,  71,  72,  73,  74,  75,  76,  77,  78,  79,  80,  81,
-                                      82,  83,  90,  91,  92,  96,  97,  98,  102, 103, 104, 108,
-                                      109, 110, 114, 115, 116, 120, 121, 122, 128, 132, 133};
-
-bool conValore(int riga, bool conCarichi) {
-    // Without loads lines 78 and 79 are missing and the later lines move up by two.
-    return righeConValore.count(!conCarichi && riga >= 78 ? riga + 2 : riga) > 0;
-}
-
-} // namespace
 
 // Runs under an Italian locale, set before the application reads it.
 class TestReportItaliano : public QObject {
@@ -29,45 +14,54 @@ class TestReportItaliano : public QObject {
 
 private slots:
     void separatoreDellUtente();
+    void separatoreDi_data();
+    void separatoreDi();
     void virgoleSoloNeiValori_data();
     void virgoleSoloNeiValori();
 };
 
 void TestReportItaliano::separatoreDellUtente() {
-    QCOMPARE(separatoreUtente(), ',');
+    QCOMPARE(zolbrena::separatoreDi(QLocale::system()), ',');
+}
+
+void TestReportItaliano::separatoreDi_data() {
+    QTest::addColumn<QLocale>("impostazioni");
+    QTest::addColumn<char>("separatore");
+    QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << ',';
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << ',';
+    QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << '.';
+    QTest::newRow("C") << QLocale::c() << '.';
+    // Its decimal separator is not 8-bit text.
+    QTest::newRow("Arabic") << QLocale(QLocale::Arabic, QLocale::Egypt) << '.';
+}
+
+// The settings passed in decide, not the process's own.
+void TestReportItaliano::separatoreDi() {
+    QFETCH(QLocale, impostazioni);
+    QFETCH(char, separatore);
+    QCOMPARE(zolbrena::separatoreDi(impostazioni), separatore);
 }
 
 void TestReportItaliano::virgoleSoloNeiValori_data() {
-    QTest::addColumn<bool>("conCarichi");
-    QTest::newRow("senza carichi") << false;
-    QTest::newRow("con carichi") << true;
+    righeConESenzaCarichi();
 }
 
 void TestReportItaliano::virgoleSoloNeiValori() {
     QFETCH(bool, conCarichi);
     CartellaDiLavoro cartella;
     QVERIFY(cartella.valida());
-    QVERIFY(stamfile(statoEsempio(conCarichi), separatoreUtente()).riuscita());
-    const QByteArray scritto = contenuto(nomeReport);
-    const auto righe = righeDi(scritto);
-    const auto attese = righeDi(reportDoro(conCarichi));
-    QCOMPARE(scritto.count("\r\n"), conCarichi ? 133 : 131);
-    QCOMPARE(righe.size(), attese.size());
-    int virgole = 0;
-    for (qsizetype i = 0; i < righe.size(); ++i) {
-        const int numero = static_cast<int>(i) + 1;
-        QByteArray attesa = attese[i];
-        if (conValore(numero, conCarichi)) {
-            attesa = attesa.left(44) + attesa.mid(44).replace('.', ',');
-            virgole += static_cast<int>(righe[i].count(','));
-            QCOMPARE(righe[i].count(','), 1); // every value writes its separator
-        }
+    QVERIFY(
+        stamfile(statoEsempio(conCarichi), zolbrena::separatoreDi(QLocale::system())).riuscita());
+    const auto righe = righeDi(contenuto(nomeReport));
+    const auto attese = righeDi(reportDoro(conCarichi, ','));
+    QCOMPARE(righe.size(), conCarichi ? 133 : 131);
+    for (qsizetype i = 0; i < std::min(righe.size(), attese.size()); ++i) {
         QVERIFY2(
-            righe[i] == attesa,
+            righe[i] == attese[i],
             qPrintable(
-                QStringLiteral("line %1: \"%2\"").arg(numero).arg(QString::fromLatin1(righe[i]))));
+                QStringLiteral("line %1: \"%2\"").arg(i + 1).arg(QString::fromLatin1(righe[i]))));
     }
-    QCOMPARE(virgole, conCarichi ? 35 : 33);
+    QCOMPARE(contenuto(nomeReport), reportDoro(conCarichi, ','));
 }
 
 int main(int argc, char** argv) {

@@ -1,3 +1,4 @@
+#include "lettura_negata.h"
 #include "stamfile.h"
 #include "stampaf.h"
 #include "test_report_comune.h"
@@ -84,6 +85,7 @@ private slots:
     void soloDopoUnCalcolo_data();
     void soloDopoUnCalcolo();
     void reportNonScritto();
+    void reportNonRiletto();
     void stampaFallita_data();
     void stampaFallita();
 
@@ -101,9 +103,7 @@ void TestStampaf::cleanup() {
 }
 
 void TestStampaf::stampaLeRigheDelFile_data() {
-    QTest::addColumn<bool>("conCarichi");
-    QTest::newRow("senza carichi") << false;
-    QTest::newRow("con carichi") << true;
+    righeConESenzaCarichi();
 }
 
 void TestStampaf::stampaLeRigheDelFile() {
@@ -173,6 +173,21 @@ void TestStampaf::reportNonScritto() {
     QCOMPARE(r.scrittura.fase, FaseScrittura::creazione);
     QCOMPARE(stampante.inizi, 0);
     QCOMPARE(contenuto(cartella->percorso("ro/zolbren.lst")), reportDoro(true));
+}
+
+// Written, but not read back: nothing is printed and the system says why.
+void TestStampaf::reportNonRiletto() {
+#ifdef Q_OS_WIN
+    QSKIP("the failing read is made through the C library's open64 on Linux");
+#endif
+    StampanteInMemoria stampante;
+    letturaNegata = nomeReport;
+    const RisultatoStampa r = STAMPAF(statoEsempio(true), stampante, '.');
+    letturaNegata = nullptr;
+    QCOMPARE(r.esito, EsitoStampa::reportNonRiletto);
+    QCOMPARE(r.motivo, QStringLiteral("Input/output error"));
+    QCOMPARE(stampante.inizi, 0);
+    QCOMPARE(contenuto(nomeReport), reportDoro(true));
 }
 
 void TestStampaf::stampaFallita_data() {

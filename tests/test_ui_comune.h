@@ -1,8 +1,10 @@
 #pragma once
 
 // What the window tests share: the fresh working directory and the tmpfs of the report
-// tests, the data-file fixtures, and finding and pressing controls by their names.
+// tests, the data-file fixtures, and finding and pressing controls by their names; the
+// program's own quoting (citazione) comes with it.
 #include "applicazione.h"
+#include "frasi.h"
 #include "messaggio.h"
 #include "test_report_comune.h"
 
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 namespace zolbrena::prova {
@@ -30,10 +33,20 @@ inline bool copiaDati(const QString& esempio,
     return true;
 }
 
-// A caption or a file name as messages quote it: in quotes, with non-breaking blanks, so
-// that it stays on one line.
-inline QString citazione(const QString& testo) {
-    return u'"' + QString(testo).replace(u' ', QChar::Nbsp) + u'"';
+// The width a box draws its text in, as Qt lays it out: the style's contents rectangle
+// less the text margins and the two pixels QLineEdit keeps free on each side. Found apart
+// from the program's own reckoning of the room, which it checks.
+inline double spazioTesto(const QLineEdit* casella) {
+    // initStyleOption is protected; taken through a subclass, it is called on the box itself.
+    struct Opzioni : QLineEdit {
+        using QLineEdit::initStyleOption;
+    };
+    QStyleOptionFrame opzioni;
+    (casella->*&Opzioni::initStyleOption)(&opzioni);
+    const QRect contenuto =
+        casella->style()->subElementRect(QStyle::SE_LineEditContents, &opzioni, casella);
+    const QMargins margini = casella->textMargins();
+    return contenuto.width() - margini.left() - margini.right() - 4;
 }
 
 template <typename T = QWidget> T* controllo(const QWidget* finestra, const QString& nome) {
@@ -43,12 +56,6 @@ template <typename T = QWidget> T* controllo(const QWidget* finestra, const QStr
 inline QString testo(const QWidget* finestra, const QString& casella) {
     const auto* c = controllo<QLineEdit>(finestra, casella);
     return c ? c->text() : QStringLiteral("<no %1>").arg(casella);
-}
-
-// The width QLineEdit has for its text: inside its frame, two more pixels on each side.
-inline double spazioTesto(const QLineEdit* casella) {
-    return casella->width() -
-           2 * casella->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, casella) - 4;
 }
 
 // A left click in the middle of the named button, as a user makes it.

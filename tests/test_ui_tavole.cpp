@@ -1,13 +1,20 @@
-// The windows against their tables: captions, positions and sizes in twips, texts with
-// their blanks, fonts, colours, read-only boxes, the menu. The expected rows are typed
-// from the tables, not taken from the program.
+// The five windows as built, against a golden file per window in tests/data/ui/tavole/:
+// captions, positions and sizes in twips, texts with their blanks, fonts, colours,
+// read-only boxes, the menu. The golden files were read once, line by line, against the
+// windows' tables; ZOLBRENA_RIGENERA=1 writes them afresh from the program (then read the
+// difference before committing it). Beside that, what no table says: every text whole in
+// its box at any scale, and a font fitted only where the design font would cut it.
 #include "form1.h"
 #include "test_ui_comune.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QRegularExpression>
+#include <QScreen>
+#include <map>
 #include <optional>
 
 using namespace zolbrena;
@@ -15,9 +22,21 @@ using namespace zolbrena::prova;
 
 namespace {
 
-QRect twip(int left, int top, int width, int height) {
-    return QRect(qRound(left / 15.0), qRound(top / 15.0), qRound(width / 15.0),
-                 qRound(height / 15.0));
+QString twip(QPoint p) {
+    return QStringLiteral("%1,%2").arg(p.x() * 15).arg(p.y() * 15);
+}
+
+QString twip(QSize s) {
+    return QStringLiteral("%1x%2").arg(s.width() * 15).arg(s.height() * 15);
+}
+
+QString rgb(const QColor& c) {
+    return QStringLiteral("%1,%2,%3").arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+// Quoted, each blank shown as a middle dot so that runs of blanks can be counted.
+QString visibile(QString testo) {
+    return u'"' + testo.replace(u' ', QChar(0x00B7)) + u'"';
 }
 
 QString testoDi(const QWidget* w) {
@@ -31,6 +50,254 @@ QString testoDi(const QWidget* w) {
         return p->text();
     }
     return {};
+}
+
+// The font as built: its size and width stay the design's wherever the text fits at the
+// design size (adattamento checks the rest).
+QStringList carattereDi(const QFont& f) {
+    QStringList campi = {"font=" + visibile(f.family()),
+                         "punti=" + QString::number(f.pointSizeF())};
+    if (f.stretch() != QFont::AnyStretch && f.stretch() != QFont::Unstretched) {
+        campi.append("stretto=" + QString::number(f.stretch()));
+    }
+    if (f.bold()) {
+        campi.append(QStringLiteral("grassetto"));
+    }
+    if (f.italic()) {
+        campi.append(QStringLiteral("corsivo"));
+    }
+    return campi;
+}
+
+// A colour the control sets itself, not one it takes from the application's palette.
+std::optional<QColor> coloreProprio(const QWidget* w, QPalette::ColorGroup gruppo,
+                                    QPalette::ColorRole ruolo) {
+    const QPalette::ResolveMask bit = QPalette::ResolveMask(1)
+                                      << (int(ruolo) + int(gruppo) * int(QPalette::NColorRoles));
+    if (!(w->palette().resolveMask() & bit)) {
+        return std::nullopt;
+    }
+    return w->palette().color(gruppo, ruolo);
+}
+
+// A read-only box drawn as a disabled one: the active and inactive colours are the
+// disabled ones.
+bool comeDisabilitata(const QWidget* w) {
+    const QPalette& p = w->palette();
+    for (const QPalette::ColorRole ruolo :
+         {QPalette::Text, QPalette::Base, QPalette::Window, QPalette::Button, QPalette::Light,
+          QPalette::Dark, QPalette::Mid, QPalette::Shadow}) {
+        const QColor disabilitato = p.color(QPalette::Disabled, ruolo);
+        if (p.color(QPalette::Active, ruolo) != disabilitato ||
+            p.color(QPalette::Inactive, ruolo) != disabilitato) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The colours that cover at least half a per cent of the drawing each, most used first.
+QString coloriDelDisegno(QWidget* w) {
+    const QImage immagine = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, qsizetype> conta;
+    for (int y = 0; y < immagine.height(); ++y) {
+        for (int x = 0; x < immagine.width(); ++x) {
+            ++conta[immagine.pixel(x, y)];
+        }
+    }
+    QList<std::pair<qsizetype, QRgb>> usati;
+    for (const auto& [colore, volte] : conta) {
+        if (volte * 200 >= qsizetype(immagine.width()) * immagine.height()) {
+            usati.append({volte, colore});
+        }
+    }
+    std::sort(usati.begin(), usati.end(), std::greater<>());
+    QStringList parti;
+    for (const auto& [volte, colore] : usati) {
+        parti.append(rgb(QColor(colore)));
+    }
+    return QStringLiteral("disegno=") + parti.join(u' ');
+}
+
+// One line of a control: name, class, position and size in twips, text, then what the
+// control makes of its font and colours.
+QString rigaControllo(QWidget* c) {
+    QStringList campi = {c->objectName(), QString::fromLatin1(c->metaObject()->className()),
+                         twip(c->pos()), twip(c->size())};
+    if (qobject_cast<QLabel*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QPushButton*>(c)) {
+        // The version Label2 of the main window states stands as "{versione}", so that a new
+        // version does not rewrite the golden file.
+        campi.append(visibile(
+            testoDi(c).replace(QStringLiteral(ZOLBRENA_VERSIONE), QStringLiteral("{versione}"))));
+        campi.append(carattereDi(c->font()));
+    }
+    if (qobject_cast<QLabel*>(c)) {
+        campi.append(c->autoFillBackground() ? "opaca=" + rgb(c->palette().color(QPalette::Window))
+                                             : QStringLiteral("trasparente"));
+    } else if (const auto* casella = qobject_cast<QLineEdit*>(c)) {
+        campi.append(casella->isReadOnly() ? QStringLiteral("sola-lettura")
+                                           : QStringLiteral("modificabile"));
+        if (comeDisabilitata(c)) {
+            campi.append(QStringLiteral("aspetto-disabilitato"));
+        }
+        // Disabled too: a read-only box copies every disabled colour to the active ones.
+        if (const auto sfondo = coloreProprio(c, QPalette::Disabled, QPalette::Base)) {
+            campi.append("sfondo=" + rgb(*sfondo));
+        }
+        if (const auto scritta = coloreProprio(c, QPalette::Disabled, QPalette::Text)) {
+            campi.append("testo-disabilitato=" + rgb(*scritta));
+        }
+    } else if (qobject_cast<QPushButton*>(c)) {
+        if (const auto sfondo = coloreProprio(c, QPalette::Active, QPalette::Button)) {
+            campi.append("sfondo=" + rgb(*sfondo));
+        }
+    } else {
+        campi.append(coloriDelDisegno(c));
+        campi.append(visibile(c->accessibleName()));
+    }
+    if (!c->isEnabled()) {
+        campi.append(QStringLiteral("disabilitato"));
+    }
+    return campi.join(QStringLiteral("  "));
+}
+
+QString rigaVoce(const QAction* azione, const QString& padre) {
+    QStringList campi = {azione->objectName().isEmpty() ? QStringLiteral("(senza nome)")
+                                                        : azione->objectName(),
+                         visibile(azione->text()), padre};
+    const QKeySequence lettera = QKeySequence::mnemonic(azione->text());
+    if (!lettera.isEmpty()) {
+        campi.append("lettera=" + lettera.toString(QKeySequence::PortableText));
+    }
+    if (!azione->shortcut().isEmpty()) {
+        campi.append("scorciatoia=" + azione->shortcut().toString(QKeySequence::PortableText));
+    }
+    return campi.join(QStringLiteral("  "));
+}
+
+QStringList righeMenu(const QMainWindow& principale) {
+    QStringList righe;
+    for (const QAction* azione : principale.menuBar()->actions()) {
+        righe.append(QStringLiteral("voce  ") + rigaVoce(azione, QStringLiteral("barra")));
+        if (const QMenu* tendina = azione->menu()) {
+            for (const QAction* sotto : tendina->actions()) {
+                righe.append(QStringLiteral("voce  ") + rigaVoce(sotto, tendina->objectName()));
+            }
+        }
+    }
+    for (const QAction* azione : principale.actions()) {
+        righe.append(QStringLiteral("tasto  ") + rigaVoce(azione, QStringLiteral("finestra")));
+    }
+    return righe;
+}
+
+QString tipoFinestra(const QWidget& f) {
+    switch (f.windowType()) {
+    case Qt::Tool:
+        return QStringLiteral("strumento"); // not listed in the task bar
+    case Qt::Dialog:
+        return QStringLiteral("dialogo");
+    case Qt::Window:
+        return QStringLiteral("finestra");
+    default:
+        return QString::number(f.windowType());
+    }
+}
+
+// Whether the frame offers minimize and maximize: by default it does, unless the window
+// customizes its frame.
+QString pulsantiCornice(const QWidget& f) {
+    const Qt::WindowFlags flag = f.windowFlags();
+    if (!(flag & Qt::CustomizeWindowHint)) {
+        return QStringLiteral("cornice-predefinita");
+    }
+    return QStringLiteral("riduci=%1  ingrandisci=%2")
+        .arg(flag & Qt::WindowMinimizeButtonHint ? "si" : "no")
+        .arg(flag & Qt::WindowMaximizeButtonHint ? "si" : "no");
+}
+
+// The window's own line, then a line per control in the order they take the focus, then
+// the menu.
+QStringList descrivi(QWidget& finestra) {
+    auto* principale = qobject_cast<QMainWindow*>(&finestra);
+    QWidget* area = principale ? principale->centralWidget() : &finestra;
+    const QSize schermo = QGuiApplication::primaryScreen()->geometry().size();
+    const bool intera = finestra.pos() == QPoint(0, 0) && finestra.size() == schermo;
+    QStringList campi = {QStringLiteral("finestra"), finestra.objectName(),
+                         visibile(finestra.windowTitle())};
+    if (intera) {
+        campi.append(QStringLiteral("schermo-intero"));
+    } else {
+        campi.append({twip(finestra.pos()), twip(area->size())});
+    }
+    campi.append(area->autoFillBackground()
+                     ? "sfondo=" + rgb(area->palette().color(QPalette::Window))
+                     : QStringLiteral("sfondo-predefinito"));
+    campi.append(finestra.minimumSize() == finestra.maximumSize()
+                     ? QStringLiteral("fissa")
+                     : QStringLiteral("ridimensionabile"));
+    campi.append(tipoFinestra(finestra));
+    campi.append(pulsantiCornice(finestra));
+    QStringList righe = {campi.join(QStringLiteral("  "))};
+    for (QWidget* c : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        righe.append(rigaControllo(c));
+    }
+    if (principale) {
+        righe.append(righeMenu(*principale));
+    }
+    return righe;
+}
+
+QString fileDoro(const QString& finestra) {
+    return QStringLiteral(ZOLBRENA_TEST_DATA "/ui/tavole/") + finestra.toLower() + ".txt";
+}
+
+QStringList leggiRighe(const QString& percorso) {
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        return {};
+    }
+    QStringList righe = QString::fromUtf8(file.readAll()).split(u'\n');
+    if (!righe.isEmpty() && righe.last().isEmpty()) {
+        righe.removeLast();
+    }
+    return righe;
+}
+
+bool scriviRighe(const QString& percorso, const QStringList& righe) {
+    QFile file(percorso);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write((righe.join(u'\n') + u'\n').toUtf8()) >= 0;
+}
+
+// The fitted size and width of a font are those of Linux at 100 %, where the golden files
+// are written: under a scale factor, or with Windows's style and fonts, a text may need
+// another fit, so there they are left out and adattamento checks them against the design.
+QString senzaAdattamento(QString riga) {
+    static const QRegularExpression adattabili(QStringLiteral("  (punti|stretto)=\\S+"));
+    return riga.remove(adattabili);
+}
+
+bool adattamentoDiRiferimento() {
+#ifdef Q_OS_WIN
+    return false;
+#else
+    return QGuiApplication::primaryScreen()->devicePixelRatio() == 1;
+#endif
+}
+
+// The design size of a control's font, as its window's golden file gives it.
+std::optional<double> puntiDiProgetto(const QStringList& doro, const QString& controllo) {
+    static const QRegularExpression punti(QStringLiteral("  punti=(\\S+)"));
+    for (const QString& riga : doro) {
+        if (riga.startsWith(controllo + "  ")) {
+            const QRegularExpressionMatch trovato = punti.match(riga);
+            if (trovato.hasMatch()) {
+                return trovato.captured(1).toDouble();
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 // The room the control leaves for one line of text, without its frame and margins.
@@ -50,12 +317,10 @@ private slots:
     void init();
     void cleanup();
 
-    void finestre_data();
-    void finestre();
-    void controlli_data();
-    void controlli();
-    void menu_data();
-    void menu();
+    void tavole_data();
+    void tavole();
+    void adattamento_data();
+    void adattamento();
     void istantanee();
 
 private:
@@ -101,293 +366,72 @@ QWidget* TestUiTavole::finestra(const QString& nome) const {
     return form1_->form23();
 }
 
-void TestUiTavole::finestre_data() {
+void TestUiTavole::tavole_data() {
     QTest::addColumn<QString>("nome");
-    QTest::addColumn<QString>("titolo");
-    QTest::addColumn<QRect>("geometria"); // null: changed by Load
-    QTest::addColumn<QColor>("sfondo");
-    QTest::addColumn<bool>("fissa");
-
-    QTest::newRow("Form1") << "Form1"
-                           << "Zolbrena" << twip(1605, 1785, 7065, 6300) << QColor(0, 192, 0)
-                           << true;
-    QTest::newRow("Form2") << "Form2"
-                           << "Dati geometrici fondazione" << twip(2775, 2700, 5010, 4230)
-                           << QColor(0, 128, 128) << true;
-    QTest::newRow("Form3") << "Form3"
-                           << "Form3" << twip(2160, 2400, 6270, 5400) << QColor(0, 128, 128)
-                           << true;
-    QTest::newRow("Form4") << "Form4"
-                           << "Form4" << twip(2715, 2985, 4485, 4380) << QColor(0, 128, 128)
-                           << true;
-    QTest::newRow("Form23") << "Form23"
-                            << "CALCOLO ZOLBRENA" << QRect() << QColor(0, 128, 0) << false;
+    for (const char* nome : {"Form1", "Form2", "Form3", "Form4", "Form23"}) {
+        QTest::newRow(nome) << QString::fromLatin1(nome);
+    }
 }
 
-void TestUiTavole::finestre() {
+void TestUiTavole::tavole() {
     QFETCH(QString, nome);
-    QFETCH(QString, titolo);
-    QFETCH(QRect, geometria);
-    QFETCH(QColor, sfondo);
-    QFETCH(bool, fissa);
-
     QWidget* f = finestra(nome);
     QVERIFY(f);
-    QCOMPARE(f->objectName(), nome);
-    QCOMPARE(f->windowTitle(), titolo);
-    // The controls lie on the window itself, or for Form1 on the part under its menu bar.
+    const QStringList attese = descrivi(*f);
+    if (qEnvironmentVariable("ZOLBRENA_RIGENERA") == QLatin1String("1")) {
+        QVERIFY(scriviRighe(fileDoro(nome), attese));
+        QSKIP("golden file written afresh: read it against the table before committing it");
+    }
+    const QStringList doro = leggiRighe(fileDoro(nome));
+    QVERIFY2(!doro.isEmpty(), qPrintable("no golden file " + fileDoro(nome)));
+    for (qsizetype i = 0; i < std::max(doro.size(), attese.size()); ++i) {
+        QString atteso = doro.value(i, QStringLiteral("(no line)"));
+        QString costruito = attese.value(i, QStringLiteral("(no line)"));
+        if (!adattamentoDiRiferimento()) {
+            atteso = senzaAdattamento(atteso);
+            costruito = senzaAdattamento(costruito);
+        }
+        QVERIFY2(costruito == atteso,
+                 qPrintable(QStringLiteral("line %1 of %2\n   built: %3\n  golden: %4")
+                                .arg(i + 1)
+                                .arg(fileDoro(nome), costruito, atteso)));
+    }
+}
+
+void TestUiTavole::adattamento_data() {
+    tavole_data();
+}
+
+// Every control inside its window and every text whole; the font condensed or smaller
+// than the golden file's design size only where the design font would cut the text.
+void TestUiTavole::adattamento() {
+    QFETCH(QString, nome);
+    QWidget* f = finestra(nome);
+    QVERIFY(f);
+    const QStringList doro = leggiRighe(fileDoro(nome));
     auto* principale = qobject_cast<QMainWindow*>(f);
     QWidget* area = principale ? principale->centralWidget() : f;
-    QCOMPARE(area->palette().color(QPalette::Window), sfondo);
-    QVERIFY(area->autoFillBackground());
-    if (!geometria.isNull()) {
-        QCOMPARE(f->pos(), geometria.topLeft());
-        QCOMPARE(area->size(), geometria.size());
-    }
-    QCOMPARE(f->minimumSize() == f->maximumSize(), fissa);
-}
-
-void TestUiTavole::controlli_data() {
-    QTest::addColumn<QString>("finestra");
-    QTest::addColumn<QString>("nome");
-    QTest::addColumn<QString>("tipo");
-    QTest::addColumn<QRect>("geometria");
-    QTest::addColumn<QString>("testo");
-    QTest::addColumn<double>("punti");
-    QTest::addColumn<bool>("grassetto");
-    QTest::addColumn<bool>("corsivo");
-    QTest::addColumn<bool>("modificabile");
-    QTest::addColumn<QColor>("colore"); // invalid: transparent label, default box or button
-
-    const QColor giallo(192, 192, 0);
-    const QColor rosso(192, 0, 0);
-    const QColor bianco(255, 255, 255);
-    const auto riga = [&](const char* f, const char* n, const char* tipo, QRect g, const QString& t,
-                          double punti = 8, bool grassetto = false, bool corsivo = false,
-                          bool modificabile = true, QColor colore = QColor()) {
-        QTest::addRow("%s %s", f, n)
-            << f << n << tipo << g << t << punti << grassetto << corsivo << modificabile << colore;
-    };
-    const auto etichetta = [&](const char* f, const char* n, QRect g, const QString& t) {
-        riga(f, n, "QLabel", g, t);
-    };
-    const auto casella = [&](const char* f, const char* n, int left, int top, const QString& t,
-                             bool modificabile = true, QColor colore = QColor()) {
-        riga(f, n, "QLineEdit", twip(left, top, 612, 288), t, 8, false, false, modificabile,
-             colore);
-    };
-    const auto pulsante = [&](const char* f, const char* n, QRect g, const QString& t,
-                              QColor colore = QColor()) {
-        riga(f, n, "QPushButton", g, t, 8, false, false, true, colore);
-    };
-
-    // Form1
-    riga("Form1", "Picture1", "QWidget", twip(720, 600, 5895, 4695), "", 8, false, false, true,
-         giallo);
-    etichetta("Form1", "Label1", twip(1080, 5640, 5415, 255),
-              QString::fromUtf8("Zolbrena: capacità portante delle fondazioni superficiali"));
-    etichetta("Form1", "Label2", twip(1320, 6000, 4935, 255),
-              "Versione " ZOLBRENA_VERSIONE " - metodo di Brinch-Hansen");
-
-    // Form23, input column
-    etichetta("Form23", "Label1", twip(120, 240, 1932, 252), "Lato minore            B= [mt]");
-    casella("Form23", "Text1", 2280, 240, " ", false);
-    etichetta("Form23", "Label2", twip(120, 720, 1932, 252), "Lato Maggiore         L= [mt]");
-    casella("Form23", "Text2", 2280, 720, " ", false);
-    etichetta("Form23", "Label3", twip(120, 1200, 1932, 252), "Affondamento        D= [mt]");
-    casella("Form23", "Text3", 2280, 1200, " ", false);
-    etichetta("Form23", "Label4", twip(120, 1680, 1932, 252), "Peso Specifico  [daN/mc]");
-    casella("Form23", "Text4", 2280, 1680, " ", false);
-    etichetta("Form23", "Label5", twip(120, 2160, 1932, 252), "Angolo di attrito          [deg]");
-    casella("Form23", "Text5", 2280, 2160, " ", false);
-    etichetta("Form23", "Label6", twip(120, 2640, 1932, 252), "Coesione        c=[daN/mq]");
-    casella("Form23", "Text6", 2280, 2640, " ", false);
-    riga("Form23", "Label7", "QLabel", twip(120, 3120, 2532, 372), "C  A  R  I  C  H  I", 13.5,
-         true, true);
-    etichetta("Form23", "Label9", twip(120, 3720, 1932, 252), "Ecc. carico lato B[mt]");
-    casella("Form23", "Text7", 2280, 3720, " ", false);
-    etichetta("Form23", "Label10", twip(120, 4200, 1932, 252), "Ecc. carico lato L  [mt]");
-    casella("Form23", "Text8", 2280, 4200, " ", false);
-    etichetta("Form23", "Label11", twip(120, 4680, 1932, 252), "Carico Orizzontale");
-    casella("Form23", "Text9", 2280, 4680, " ", false);
-    etichetta("Form23", "Label12", twip(120, 5160, 1932, 252), "Carico Verticale");
-    casella("Form23", "Text10", 2280, 5160, " ", false);
-    etichetta("Form23", "Label14", twip(120, 5640, 1932, 252), "Incl. piano fondazione");
-    casella("Form23", "Text11", 2280, 5640, " ", false);
-    etichetta("Form23", "Label8", twip(120, 6120, 1932, 252), "Incl. piano di campagna");
-    casella("Form23", "Text12", 2280, 6120, " ", false);
-    // Form23, result column
-    riga("Form23", "Label15", "QLabel", twip(3240, 960, 1695, 255), "Carico limite  [daN/mq]", 8,
-         false, false, true, giallo);
-    casella("Form23", "Text14", 5160, 960, " ", false, bianco);
-    riga("Form23", "Label13", "QLabel", twip(3240, 1440, 1695, 255), "Coeff. di sicurezza", 8,
-         false, false, true, giallo);
-    casella("Form23", "Text13", 5160, 1440, "3", false, bianco); // set by Load
-    riga("Form23", "Label16", "QLabel", twip(3240, 1920, 1692, 252), "Qamm  =    [daN/cmq]", 8,
-         false, false, true, rosso);
-    casella("Form23", "Text15", 5160, 1920, " ", false, bianco);
-    // Form23, buttons
-    pulsante("Form23", "Command1", twip(3720, 3000, 1575, 495), "C A L C O L O", rosso);
-    pulsante("Form23", "Command3", twip(3720, 3720, 1575, 495), "S T A M P A");
-    pulsante("Form23", "Command2", twip(3720, 4320, 1575, 495), "E  X  I  T");
-
-    // Form2
-    riga("Form2", "Label4", "QLabel", twip(720, 360, 3495, 375), "DATI GEOMETRICI", 18, true);
-    etichetta("Form2", "Label1", twip(240, 1440, 1935, 255), "Lato minore            B= [mt]");
-    casella("Form2", "Text1", 2400, 1440, " ");
-    etichetta("Form2", "Label2", twip(240, 1920, 1935, 255), "Lato Maggiore         L= [mt]");
-    casella("Form2", "Text2", 2400, 1920, " ");
-    etichetta("Form2", "Label3", twip(240, 2400, 1935, 255), "Affondamento        D= [mt]");
-    casella("Form2", "Text3", 2400, 2400, " ");
-    pulsante("Form2", "Command1", twip(960, 3240, 1575, 375), "O K");
-    pulsante("Form2", "Command2", twip(2880, 3240, 1455, 375), "Annulla");
-
-    // Form3
-    riga("Form3", "Label7", "QLabel", twip(1920, 240, 2535, 375), "C  A  R  I  C  H  I", 13.5, true,
-         true);
-    etichetta("Form3", "Label9", twip(1920, 1080, 1935, 255), "Ecc. carico lato B[mt]");
-    casella("Form3", "Text7", 4080, 1080, " ");
-    etichetta("Form3", "Label10", twip(1920, 1560, 1935, 255), "Ecc. carico lato L  [mt]");
-    casella("Form3", "Text8", 4080, 1560, " ");
-    etichetta("Form3", "Label11", twip(1920, 2040, 1935, 255), "Carico Orizzontale");
-    casella("Form3", "Text9", 4080, 2040, " ");
-    etichetta("Form3", "Label12", twip(1920, 2520, 1935, 255), "Carico Verticale");
-    casella("Form3", "Text10", 4080, 2520, " ");
-    etichetta("Form3", "Label14", twip(1920, 3000, 1935, 255), "Incl. piano fondazione");
-    casella("Form3", "Text11", 4080, 3000, "0");
-    etichetta("Form3", "Label8", twip(1920, 3480, 1935, 255), "Incl. piano di campagna");
-    casella("Form3", "Text12", 4080, 3480, "0");
-    pulsante("Form3", "Command1", twip(1320, 4440, 1575, 375), "O K");
-    pulsante("Form3", "Command2", twip(3480, 4440, 1575, 375), "Annulla");
-
-    // Form4
-    riga("Form4", "Label1", "QLabel", twip(840, 480, 2775, 495), "DATI TERRENO", 18);
-    etichetta("Form4", "Label4", twip(720, 1320, 1935, 255), "Peso Specifico  [daN/mc]");
-    casella("Form4", "Text4", 2880, 1320, " ");
-    etichetta("Form4", "Label5", twip(720, 1800, 1935, 255), "Angolo di attrito          [deg]");
-    casella("Form4", "Text5", 2880, 1800, " ");
-    etichetta("Form4", "Label6", twip(720, 2280, 1935, 255), "Coesione        c=[daN/mq]");
-    casella("Form4", "Text6", 2880, 2280, " ");
-    pulsante("Form4", "Command1", twip(600, 3240, 1335, 375), "O K");
-    pulsante("Form4", "Command2", twip(2520, 3240, 1215, 375), "A n n u l l a");
-}
-
-void TestUiTavole::controlli() {
-    QFETCH(QString, finestra);
-    QFETCH(QString, nome);
-    QFETCH(QString, tipo);
-    QFETCH(QRect, geometria);
-    QFETCH(QString, testo);
-    QFETCH(double, punti);
-    QFETCH(bool, grassetto);
-    QFETCH(bool, corsivo);
-    QFETCH(bool, modificabile);
-    QFETCH(QColor, colore);
-
-    QWidget* f = this->finestra(finestra);
-    QVERIFY(f);
-    // The main window owns the other windows: only its own controls count here.
-    QList<QWidget*> trovati = f->findChildren<QWidget*>(nome);
-    trovati.removeIf([f](const QWidget* w) { return w->window() != f; });
-    QCOMPARE(trovati.size(), 1);
-    const QWidget* c = trovati.first();
-    QCOMPARE(QString::fromLatin1(c->metaObject()->className()), tipo);
-    QCOMPARE(c->geometry(), geometria);
-    QVERIFY2(c->parentWidget()->rect().contains(c->geometry()), "cut by its window's edge");
-    QCOMPARE(testoDi(c), testo);
-    QVERIFY(c->isEnabled());
-    if (const auto* casella = qobject_cast<const QLineEdit*>(c)) {
-        QCOMPARE(!casella->isReadOnly(), modificabile);
-        // A read-only box looks as a disabled one; an editable one has darker text.
-        bool comeDisabilitata = true;
-        for (const QPalette::ColorRole ruolo :
-             {QPalette::Text, QPalette::Base, QPalette::Window, QPalette::Button, QPalette::Light,
-              QPalette::Dark, QPalette::Mid, QPalette::Shadow}) {
-            const QColor disabilitato = c->palette().color(QPalette::Disabled, ruolo);
-            comeDisabilitata = comeDisabilitata &&
-                               c->palette().color(QPalette::Active, ruolo) == disabilitato &&
-                               c->palette().color(QPalette::Inactive, ruolo) == disabilitato;
+    for (QWidget* c : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QByteArray chi = c->objectName().toUtf8();
+        QVERIFY2(area->rect().contains(c->geometry()), chi + " cut by its window's edge");
+        const QString testo = testoDi(c);
+        if (testo.isNull()) {
+            continue; // the picture box
         }
-        QCOMPARE(comeDisabilitata, !modificabile);
+        const std::optional<double> punti = puntiDiProgetto(doro, c->objectName());
+        QVERIFY2(punti, chi + " not in the golden file");
+        const QFont font = c->font();
+        QFont progetto = font;
+        progetto.setPointSizeF(*punti);
+        progetto.setStretch(QFont::AnyStretch);
+        const bool adattato = font.pointSizeF() != *punti || (font.stretch() != QFont::AnyStretch &&
+                                                              font.stretch() != QFont::Unstretched);
+        QVERIFY2(font.pointSizeF() <= *punti, chi);
+        QVERIFY2(!adattato || QFontMetricsF(progetto).horizontalAdvance(testo) > spazioDi(c) ||
+                     QFontMetricsF(progetto).tightBoundingRect(testo).height() > c->height(),
+                 chi + " fitted though the design font fits");
+        QVERIFY2(QFontMetricsF(font).horizontalAdvance(testo) <= spazioDi(c), chi + " clipped");
     }
-
-    if (tipo != "QWidget") {
-        // Asked for by name; where the platform lacks it, a stand-in of similar width.
-        QCOMPARE(c->font().family(), QStringLiteral("MS Sans Serif"));
-        QCOMPARE(c->font().bold(), grassetto);
-        QCOMPARE(c->font().italic(), corsivo);
-        // The design font, condensed or smaller only where the stand-in would clip the
-        // text at the design size.
-        QFont design = c->font();
-        design.setPointSizeF(punti);
-        design.setStretch(QFont::AnyStretch);
-        const bool adattato =
-            c->font().pointSizeF() != punti ||
-            (c->font().stretch() != QFont::AnyStretch && c->font().stretch() != 100);
-        QVERIFY(c->font().pointSizeF() <= punti);
-        QVERIFY2(!adattato || QFontMetricsF(design).horizontalAdvance(testo) > spazioDi(c) ||
-                     QFontMetricsF(design).height() > c->height(),
-                 qPrintable(QString::number(c->font().pointSizeF())));
-        // Nothing clipped.
-        QVERIFY2(QFontMetricsF(c->font()).horizontalAdvance(testo) <= spazioDi(c),
-                 qPrintable(QString::number(QFontMetricsF(c->font()).horizontalAdvance(testo))));
-    }
-
-    const auto* etichetta = qobject_cast<const QLabel*>(c);
-    if (tipo == "QLabel" || tipo == "QWidget") {
-        QCOMPARE(c->autoFillBackground(), colore.isValid()); // opaque or transparent
-    }
-    if (colore.isValid()) {
-        const QPalette::ColorRole ruolo = etichetta || tipo == "QWidget" ? QPalette::Window
-                                          : tipo == "QLineEdit"          ? QPalette::Base
-                                                                         : QPalette::Button;
-        QCOMPARE(c->palette().color(QPalette::Disabled, ruolo), colore);
-        QCOMPARE(c->palette().color(QPalette::Active, ruolo), colore);
-    }
-}
-
-void TestUiTavole::menu_data() {
-    QTest::addColumn<QString>("nome");
-    QTest::addColumn<QString>("titolo");
-    QTest::addColumn<QString>("padre"); // empty: the menu bar
-    QTest::addColumn<QChar>("lettera"); // underlined where the platform shows mnemonics
-    QTest::newRow("mnudati") << "mnudati"
-                             << "Dati"
-                             << "" << QChar(u'D');
-    QTest::newRow("mnugeometria") << "mnugeometria"
-                                  << "Geometria fondazioni"
-                                  << "mnudati" << QChar(u'G');
-    QTest::newRow("mnucarichiù") << QString::fromUtf8("mnucarichiù") << "Carichi agenti"
-                                 << "mnudati" << QChar(u'C');
-    QTest::newRow("mnuterreno") << "mnuterreno"
-                                << "Caratteristiche terreno"
-                                << "mnudati" << QChar(u'T');
-    QTest::newRow("mnucalcolo") << "mnucalcolo"
-                                << "Elaborazione"
-                                << "" << QChar(u'E');
-    QTest::newRow("mnufine") << "mnufine"
-                             << "Fine"
-                             << "" << QChar(u'F');
-}
-
-void TestUiTavole::menu() {
-    QFETCH(QString, nome);
-    QFETCH(QString, titolo);
-    QFETCH(QString, padre);
-    QFETCH(QChar, lettera);
-    const auto* azione = form1_->findChild<QAction*>(nome);
-    QVERIFY(azione);
-    // The caption as before, with one letter marked as its mnemonic.
-    QString mostrato = azione->text();
-    QCOMPARE(mostrato.count(u'&'), 1);
-    QCOMPARE(mostrato.remove(u'&'), titolo);
-    QCOMPARE(QKeySequence::mnemonic(azione->text()),
-             QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(lettera.unicode()))));
-    const QWidget* contenitore = padre.isEmpty()
-                                     ? static_cast<QWidget*>(form1_->menuBar())
-                                     : static_cast<QWidget*>(form1_->findChild<QMenu*>(padre));
-    QVERIFY(contenitore);
-    QVERIFY(contenitore->actions().contains(azione));
 }
 
 // Not a check: with ZOLBRENA_ISTANTANEE naming a folder, saves a picture of each window

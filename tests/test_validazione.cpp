@@ -39,6 +39,11 @@ private slots:
     void esempiComeLiStampa_data();
     void esempiComeLiStampa();
     void rifiutiDelCalcolo();
+    void bordiDelCampo_data();
+    void bordiDelCampo();
+    void significatoDiQlim();
+    void esempiPubblicati_data();
+    void esempiPubblicati();
     void rigaFallita_data();
     void rigaFallita();
 };
@@ -94,6 +99,7 @@ void TestValidazione::fattoriDelCalcolo() {
     TestiCalcolo testi = datiValidazione().esempi[0].testi;
     const QByteArray attrito = QByteArray::number(gradi);
     testi[4] = attrito.constData();
+    testi[1] = "10"; // long enough for Sγ to stay positive at 50 degrees
     StatoCalcolo s;
     QVERIFY(calcolo(testi, s, '.').riuscito());
     const FattoriPortanza n = fattoriInGradi(gradi);
@@ -153,6 +159,84 @@ void TestValidazione::rifiutiDelCalcolo() {
     }
 }
 
+void TestValidazione::bordiDelCampo_data() {
+    QTest::addColumn<QString>("lunghezza");
+    QTest::newRow("square") << "2";
+    QTest::newRow("B/L 1/2") << "4";
+    QTest::newRow("B/L 1/5") << "10";
+}
+
+// The friction angles the page gives as the range's edges compute, a hundredth of a degree
+// beyond them does not.
+void TestValidazione::bordiDelCampo() {
+    QFETCH(QString, lunghezza);
+    const QString pagina = paginaVera();
+    const QString inizio = "| 2/" + lunghezza + " | ";
+    QString riga;
+    for (const QString& r : pagina.split(u'\n')) {
+        riga = r.startsWith(inizio) ? r : riga;
+    }
+    const QStringList celle = riga.split(QStringLiteral(" | "));
+    QVERIFY2(celle.size() == 3, qPrintable(riga));
+    const double minimo = QString(celle[1]).remove(u'°').toDouble();
+    const double massimo = QString(celle[2]).remove(u'°').remove(u'|').trimmed().toDouble();
+    QVERIFY(minimo > 0 && massimo > minimo);
+    const QByteArray L = lunghezza.toLatin1();
+    const auto riesce = [&](double gradi) {
+        TestiCalcolo testi = datiValidazione().esempi[0].testi;
+        const QByteArray attrito = QByteArray::number(gradi, 'f', 4);
+        testi[1] = L.constData();
+        testi[4] = attrito.constData();
+        StatoCalcolo s;
+        return calcolo(testi, s, '.').riuscito();
+    };
+    QVERIFY(riesce(minimo + 0.005));
+    QVERIFY(!riesce(minimo - 0.01));
+    QVERIFY(riesce(massimo - 0.005));
+    QVERIFY(!riesce(massimo + 0.01));
+}
+
+// The second worked example's figures, by hand: B' = 2 - 0.2, L' = 3 - 0.4, Qv/(B'L') =
+// 20000/4.68, Qlim·B'L' = 76463.87 x 4.68.
+void TestValidazione::significatoDiQlim() {
+    const QString pagina = paginaVera();
+    QVERIFY(pagina.contains(QStringLiteral("B′·L′ = 1.800 × 2.600 = 4.680 mq")));
+    QVERIFY(pagina.contains(QStringLiteral("Qlim·B′·L′ = 357851 Kg")));
+    QVERIFY(pagina.contains(QStringLiteral("Qv/(B′·L′) = 4273.50 Kg/mq, contro Qamm = 25487.96")));
+}
+
+void TestValidazione::esempiPubblicati_data() {
+    QTest::addColumn<QString>("esempio");
+    QTest::addColumn<QString>("zolbrena"); // the program's limit load and ratio
+    // As measured when the figures were gathered: 135,558.5 Kg/mq (27.76 ksf) for B-3, ratios
+    // 1.074 and 0.864; 23.14 ksf for B-7, 1.072 and 0.908; 11.45 ksf, 1.080 and 0.983.
+    QTest::newRow("B-3 FHWA") << "esempio B-3, metodo FHWA"
+                              << "| 25.86 ksf (126260 Kg/mq) | 27.76 ksf (135559 Kg/mq) | 1.074 |";
+    QTest::newRow("B-3 USACE") << "esempio B-3, metodo USACE"
+                               << "| 32.15 ksf (156970 Kg/mq) | 27.76 ksf (135559 Kg/mq) | 0.864 |";
+    QTest::newRow("B-7 FHWA") << "esempio B-7, metodo FHWA"
+                              << "| 23.14 ksf (113003 Kg/mq) | 1.072 |";
+    QTest::newRow("B-7 USACE") << "esempio B-7, metodo USACE"
+                               << "| 23.14 ksf (113003 Kg/mq) | 0.908 |";
+    QTest::newRow("B-1 refused")
+        << "esempio B-1"
+        << "| rifiutato: L'angolo di attrito deve essere diverso da zero. | — |";
+    QTest::newRow("Hansen") << "metodo di Hansen (1970)"
+                            << "| 10.594 ksf (51724 Kg/mq) | 11.45 ksf (55884 Kg/mq) | 1.080 |";
+    QTest::newRow("Meyerhof") << "metodo di Meyerhof"
+                              << "| 11.45 ksf (55884 Kg/mq) | 0.983 |";
+}
+
+void TestValidazione::esempiPubblicati() {
+    QFETCH(QString, esempio);
+    QFETCH(QString, zolbrena);
+    QString riga;
+    for (const QString& r : paginaVera().split(u'\n')) {
+        riga = r.contains(esempio) ? r : riga;
+    }
+    QVERIFY2(riga.contains(zolbrena), qPrintable(riga));
+}
+
 void TestValidazione::rigaFallita_data() {
     QTest::addColumn<int>("caso");
     QTest::addColumn<QString>("detto"); // what the refusal must name
@@ -160,6 +244,10 @@ void TestValidazione::rigaFallita_data() {
     QTest::newRow("published value far off") << 1 << "riga φ = 30°: Nq";
     QTest::newRow("failing worked example") << 2 << "esempio 2 (prova): La lunghezza efficace";
     QTest::newRow("refused case that computes") << 3 << "caso \"calcola\": il calcolo riesce";
+    QTest::newRow("published example outside the method that computes")
+        << 4 << "esempio pubblicato \"prova\": il calcolo riesce";
+    QTest::newRow("published example that does not compute")
+        << 5 << "esempio pubblicato \"prova\": L'angolo di attrito deve essere diverso da zero.";
 }
 
 // A page is never written from a failing calculation; the refusal names the row.
@@ -173,6 +261,10 @@ void TestValidazione::rigaFallita() {
     senzaLunghezza[7] = "1.5";
     const Esempio esempi[] = {veri.esempi[0], {"prova", senzaLunghezza}};
     const CasoRifiutato calcolabile[] = {{"calcola", 0, 4, "35"}};
+    const DatiPubblicati sabbia = {"prova", 7, 7, 2, 135, 34, 0};
+    const DatiPubblicati argilla = {"prova", 7, 7, 0, 0, 0, 500};
+    const ConfrontoPubblicato calcolaFuori[] = {{"fonte", &sabbia, "prova", 25, {}, "", true}};
+    const ConfrontoPubblicato rifiutaDentro[] = {{"fonte", &argilla, "prova", 3, {}, "", false}};
 
     DatiPagina dati = veri;
     switch (caso) {
@@ -185,8 +277,14 @@ void TestValidazione::rigaFallita() {
     case 2:
         dati.esempi = esempi;
         break;
-    default:
+    case 3:
         dati.rifiuti = calcolabile;
+        break;
+    case 4:
+        dati.pubblicati = calcolaFuori;
+        break;
+    default:
+        dati.pubblicati = rifiutaDentro;
     }
     const Pagina pagina = componiPagina(dati);
     QVERIFY(pagina.testo.empty());

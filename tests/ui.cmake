@@ -1,5 +1,12 @@
 # Tests of the ui unit: real widgets on the offscreen platform.
 zolbrena_test(test_form23 SOURCES test_form23.cpp test_ui_comune.h LIBS zolbrena_ui)
+# The method's edges and a report not read back, through the real calculation window.
+zolbrena_test(test_form23_limiti SOURCES test_form23_limiti.cpp lettura_negata.h test_ui_comune.h
+    LIBS zolbrena_ui)
+if(NOT WIN32)
+    set_target_properties(test_form23_limiti PROPERTIES ENABLE_EXPORTS ON)
+endif()
+set_tests_properties(test_form23_limiti PROPERTIES TIMEOUT 60)
 zolbrena_test(test_form_dati SOURCES test_form_dati.cpp test_ui_comune.h LIBS zolbrena_ui)
 zolbrena_test(test_form1 SOURCES test_form1.cpp test_ui_comune.h LIBS zolbrena_ui)
 zolbrena_test(test_ui_tavole SOURCES test_ui_tavole.cpp test_ui_comune.h LIBS zolbrena_ui)
@@ -26,8 +33,8 @@ else()
                                      $<TARGET_FILE:zolbrena> ${CMAKE_CURRENT_SOURCE_DIR}/data/ui/caricato)
     set_tests_properties(test_atspi PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" SKIP_RETURN_CODE 77)
 endif()
-# Large text: the windows against their tables again at 150 % and 200 %, on a 1920 x 1080
-# screen: every control inside its window, every text uncut.
+# Large text: the windows against their golden files again at 150 % and 200 %, on a
+# 1920 x 1080 screen: every control inside its window, every text uncut.
 foreach(scala IN ITEMS 1.5 2)
     add_test(NAME test_ui_tavole_scala_${scala} COMMAND test_ui_tavole)
     set_tests_properties(test_ui_tavole_scala_${scala} PROPERTIES ENVIRONMENT

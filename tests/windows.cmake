@@ -17,7 +17,8 @@ function(zolbrena_prefisso_wine nome locale)
     add_test(NAME wine_${nome}_fine
              COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/prefisso-wine.sh
                      togli ${ZOLBRENA_WINE}/${nome})
-    set_tests_properties(wine_${nome} PROPERTIES FIXTURES_SETUP wine_${nome})
+    # The first start of a prefix sets up all of Wine's own.
+    set_tests_properties(wine_${nome} PROPERTIES FIXTURES_SETUP wine_${nome} TIMEOUT 600)
     set_tests_properties(wine_${nome}_fine PROPERTIES FIXTURES_CLEANUP wine_${nome})
 endfunction()
 zolbrena_prefisso_wine(c C.UTF-8)
@@ -29,6 +30,8 @@ target_link_libraries(stampa_esempio PRIVATE zolbrena_ui)
 add_test(NAME test_stampa_wine
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/test_stampa_wine.sh
                  $<TARGET_FILE:stampa_esempio>)
+# Two Wine prefixes of its own, each started afresh.
+set_tests_properties(test_stampa_wine PROPERTIES TIMEOUT 600)
 
 get_property(prove DIRECTORY PROPERTY TESTS)
 foreach(prova IN LISTS prove)
@@ -67,4 +70,4 @@ add_test(NAME windows-packaging
          COMMAND xvfb-run -a -s "-screen 0 1280x1024x24"
                  bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/test_pacchetto.sh
                  ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${CMAKE_SOURCE_DIR})
-set_tests_properties(windows-packaging PROPERTIES LABELS packaging)
+set_tests_properties(windows-packaging PROPERTIES LABELS packaging TIMEOUT 900)

@@ -133,6 +133,7 @@ const Form1::Azione Form1::azioni[] = {
     {"mnucarichiù", &Form1::mostraForm3},
     {"mnuterreno", &Form1::mostraForm4},
     {"mnucalcolo", &Form1::mostraForm23},
+    {"mnuverifiche", &Form1::mostraVerifica}, // beyond the specified menu: the NTC 2018 checks
     {"mnufine", &Form1::fine},
 };
 
@@ -196,8 +197,12 @@ void Form1::mostraForm23() {
     mostra(form23_, this);
 }
 
+void Form1::mostraVerifica() {
+    mostra(formVerifica_, this);
+}
+
 void Form1::fine() {
-    termina(*this, form2_, form3_, form4_, form23_);
+    termina(*this, form2_, form3_, form4_, form23_, formVerifica_);
 }
 
 void Form1::closeEvent(QCloseEvent* evento) {

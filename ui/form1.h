@@ -4,6 +4,7 @@
 #include "form23.h"
 #include "form3.h"
 #include "form4.h"
+#include "formverifica.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -24,6 +25,7 @@ public:
     Form3* form3() const { return form3_; }
     Form4* form4() const { return form4_; }
     Form23* form23() const { return form23_; }
+    FormVerifica* formVerifica() const { return formVerifica_; }
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -32,16 +34,18 @@ private:
     struct Azione;
     static const Azione azioni[];
 
-    void mostraForm2();  // "Geometria fondazioni"
-    void mostraForm3();  // "Carichi agenti"
-    void mostraForm4();  // "Caratteristiche terreno"
-    void mostraForm23(); // "Elaborazione"
-    void fine();         // "Fine"
+    void mostraForm2();    // "Geometria fondazioni"
+    void mostraForm3();    // "Carichi agenti"
+    void mostraForm4();    // "Caratteristiche terreno"
+    void mostraForm23();   // "Elaborazione"
+    void mostraVerifica(); // "Verifiche"
+    void fine();           // "Fine"
 
     QPointer<Form2> form2_;
     QPointer<Form3> form3_;
     QPointer<Form4> form4_;
     QPointer<Form23> form23_;
+    QPointer<FormVerifica> formVerifica_;
 };
 
 } // namespace zolbrena

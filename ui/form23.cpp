@@ -67,27 +67,6 @@ constexpr Controllo controlli[] = {
 constexpr DisegnoFinestra disegno{"Form23", testo::titoloForm23, 2040,     1785, 6165,
                                   6945,     {0, 128, 0},         controlli};
 
-void riempiStato(StatoCalcolo& stato, const LetturaDati& lettura) {
-    if (lettura.letto(FileDati::Fondazione)) {
-        stato.B = lettura.fondazione.B;
-        stato.L = lettura.fondazione.L;
-        stato.D = lettura.fondazione.D;
-    }
-    if (lettura.letto(FileDati::Carichi)) {
-        stato.eB = lettura.carichi.eB;
-        stato.eL = lettura.carichi.eL;
-        stato.Qh = lettura.carichi.Qh;
-        stato.Qv = lettura.carichi.Qv;
-        stato.alpha = lettura.carichi.alpha;
-        stato.omega = lettura.carichi.omega;
-    }
-    if (lettura.letto(FileDati::Terreno)) {
-        stato.gamma = lettura.terreno.gamma;
-        stato.phi = lettura.terreno.phi;
-        stato.c = lettura.terreno.c;
-    }
-}
-
 const QString blank = QStringLiteral(" ");
 
 } // namespace
@@ -160,7 +139,7 @@ void Form23::calcola() {
         testi[i] = casella(static_cast<int>(i) + 1)->text().toStdString();
         viste[i] = testi[i];
     }
-    const RisultatoCalcolo risultato = calcolo(viste, stato_, separatoreUtente());
+    const RisultatoCalcolo risultato = calcolo(viste, stato_, separatoreDi(QLocale::system()));
     if (!risultato.riuscito()) {
         casella(14)->setText(blank);
         casella(15)->setText(blank);
@@ -174,7 +153,7 @@ void Form23::calcola() {
 
 void Form23::stampa() {
     StampanteQt stampante;
-    const RisultatoStampa esito = STAMPAF(stato_, stampante, separatoreUtente());
+    const RisultatoStampa esito = STAMPAF(stato_, stampante, separatoreDi(QLocale::system()));
     messaggio(this, fraseStampa(esito),
               esito.esito == EsitoStampa::stampato ? Gravita::Informazione : Gravita::Avviso);
 }

@@ -8,12 +8,12 @@
 #include <string>
 
 namespace zolbrena {
-namespace {
 
-// A quoted caption or name stays on one line: the message box wraps only at plain blanks.
-QString virgolette(const QString& testo) {
+QString citazione(const QString& testo) {
     return u'"' + QString(testo).replace(u' ', QChar::Nbsp) + u'"';
 }
+
+namespace {
 
 // The menu item whose dialog writes a data file, so a message can say how to mend it.
 const char* origine(FileDati file) {
@@ -29,11 +29,11 @@ const char* origine(FileDati file) {
 }
 
 QString voceMenu(FileDati file) {
-    return virgolette(titoloVoce(origine(file)));
+    return citazione(titoloVoce(origine(file)));
 }
 
 QString citato(const char* testo) {
-    return virgolette(QString::fromUtf8(testo));
+    return citazione(QString::fromUtf8(testo));
 }
 
 // Why a write failed: in Italian where the cause is known, else the system's own words in
@@ -103,7 +103,7 @@ QString precedente(const EsitoScrittura& esito, const FrasiPrecedente& frasi) {
 
 QString stampaFallita(const QString& motivo) {
     return QStringLiteral("Stampa non riuscita: %1. Il report è salvato in %2.")
-        .arg(motivo, virgolette(QString::fromLatin1(nomeReport)));
+        .arg(motivo, citazione(QString::fromLatin1(nomeReport)));
 }
 
 // The caption of a box's label, its runs of blanks collapsed.
@@ -127,7 +127,7 @@ QString fraseTestiNonNumerici(const DisegnoFinestra& disegno,
                               const QList<TestoNonNumerico>& caselle) {
     QStringList righe;
     for (const TestoNonNumerico& c : caselle) {
-        const QString etichetta = virgolette(etichettaDellaCasella(disegno, c.casella));
+        const QString etichetta = citazione(etichettaDellaCasella(disegno, c.casella));
         righe.append(c.salvato ? QStringLiteral("%1: %2 è stato salvato come %3")
                                      .arg(etichetta, scritto(c.testo), *c.salvato)
                                : QStringLiteral("%1: %2 è un numero troppo grande per il calcolo")
@@ -141,11 +141,11 @@ QString fraseTestiNonNumerici(const DisegnoFinestra& disegno,
 
 QString fraseSalvataggio(const EsitoScrittura& esito) {
     return QStringLiteral("Il file %1 non è stato salvato: %2. %3")
-        .arg(virgolette(esito.file), motivoScrittura(esito), precedente(esito, datiPrecedenti));
+        .arg(citazione(esito.file), motivoScrittura(esito), precedente(esito, datiPrecedenti));
 }
 
 QString fraseProblema(const ProblemaDati& problema) {
-    const QString file = virgolette(nomeFileDati(problema.file));
+    const QString file = citazione(nomeFileDati(problema.file));
     switch (problema.guasto) {
     case GuastoLettura::mancante:
         return QStringLiteral("Il file %1 non esiste: inserire i dati con %2 e confermarli con %3.")
@@ -191,7 +191,7 @@ QString fileLetti(const LetturaDati& lettura, bool letti) {
     QStringList nomi;
     for (const FileDati file : tuttiIFileDati) {
         if (lettura.letto(file) == letti) {
-            nomi.append(virgolette(nomeFileDati(file)));
+            nomi.append(citazione(nomeFileDati(file)));
         }
     }
     return elenco(nomi);
@@ -206,8 +206,8 @@ QStringList nonLetti(const LetturaDati& lettura) {
         if (!lettura.letto(file) && !problema) {
             frasi.append(
                 QStringLiteral("Il file %1 non è stato letto: la lettura si è fermata a %2.")
-                    .arg(virgolette(nomeFileDati(file)),
-                         virgolette(nomeFileDati(lettura.problemi.front().file))));
+                    .arg(citazione(nomeFileDati(file)),
+                         citazione(nomeFileDati(lettura.problemi.front().file))));
         }
     }
     return frasi;
@@ -225,8 +225,8 @@ QStringList frasiProblemi(const LetturaDati& lettura) {
 QString riapri() {
     return QStringLiteral("Dopo aver confermato i dati dal menu %1, chiudere la finestra con %2 e "
                           "riaprirla con %3.")
-        .arg(virgolette(titoloVoce("mnudati")), citato(testo::esci),
-             virgolette(titoloVoce("mnucalcolo")));
+        .arg(citazione(titoloVoce("mnudati")), citato(testo::esci),
+             citazione(titoloVoce("mnucalcolo")));
 }
 
 } // namespace
@@ -247,7 +247,7 @@ QString fraseCalcoloSenzaDati(const LetturaDati& lettura) {
 }
 
 QString fraseStampa(const RisultatoStampa& risultato) {
-    const QString report = virgolette(QString::fromLatin1(nomeReport));
+    const QString report = citazione(QString::fromLatin1(nomeReport));
     switch (risultato.esito) {
     case EsitoStampa::nonCalcolato:
         return QStringLiteral("Il report si stampa dopo un calcolo riuscito: premere prima %1.")

@@ -13,6 +13,10 @@
 // happened, the windows say it in Italian, quoting the captions from the windows' tables.
 namespace zolbrena {
 
+// A caption or a file name as the sentences quote it: in quotes, with non-breaking blanks,
+// so that it stays on one line (the message box wraps only at plain blanks).
+QString citazione(const QString& testo);
+
 // A box whose text "O K" did not store as typed: what was typed and the value's text as
 // the file holds it, none for a number too large to compute with.
 struct TestoNonNumerico {

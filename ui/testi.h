@@ -22,6 +22,7 @@ inline constexpr VoceMenu vociMenu[] = {
     {"mnucarichiù", "&Carichi agenti", "mnudati"},
     {"mnuterreno", "Caratteristiche &terreno", "mnudati"},
     {"mnucalcolo", "&Elaborazione", nullptr},
+    {"mnuverifiche", "&Verifiche", nullptr},
     {"mnufine", "&Fine", nullptr},
 };
 

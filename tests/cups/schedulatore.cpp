@@ -28,6 +28,8 @@ QString SchedulatoreCups::percorso(const QString& nome) const {
     return QDir(cartella_).filePath(nome);
 }
 
+// The configuration is two files beside this source, with the scheduler's folder written
+// @CARTELLA@; the Windows build's printing test writes its scheduler from them too.
 bool SchedulatoreCups::scriviConfigurazione() {
     for (const char* sotto : {"etc", "spool", "cache", "state", "log", "tmp", "home"}) {
         if (!QDir().mkpath(percorso(QString::fromLatin1(sotto)))) {
@@ -35,41 +37,19 @@ bool SchedulatoreCups::scriviConfigurazione() {
             return false;
         }
     }
-    // Job documents are kept (PreserveJobFiles) so the test can read what was printed;
-    // file: device URIs need FileDevice.
-    const QString cupsd = QStringLiteral("Listen %1\n"
-                                         "LogLevel warn\n"
-                                         "Browsing No\n"
-                                         "WebInterface No\n"
-                                         "DefaultAuthType None\n"
-                                         "PreserveJobFiles Yes\n"
-                                         "MaxJobs 0\n"
-                                         "<Location />\n"
-                                         "  Order allow,deny\n"
-                                         "  Allow all\n"
-                                         "</Location>\n"
-                                         // Administration by the test's own user, root or not.
-                                         "<Policy default>\n"
-                                         "  <Limit All>\n"
-                                         "    Order deny,allow\n"
-                                         "  </Limit>\n"
-                                         "</Policy>\n")
-                              .arg(percorso("cups.sock"));
-    const QString file = QStringLiteral("ServerRoot %1\n"
-                                        "RequestRoot %2\n"
-                                        "CacheDir %3\n"
-                                        "StateDir %4\n"
-                                        "TempDir %5\n"
-                                        "AccessLog %6/access_log\n"
-                                        "ErrorLog %6/error_log\n"
-                                        "PageLog %6/page_log\n"
-                                        "FileDevice Yes\n")
-                             .arg(percorso("etc"), percorso("spool"), percorso("cache"),
-                                  percorso("state"), percorso("tmp"), percorso("log"));
-    if (!scrivi(percorso("etc/cupsd.conf"), cupsd) ||
-        !scrivi(percorso("etc/cups-files.conf"), file)) {
-        errore_ = QStringLiteral("cannot write the scheduler's configuration in %1").arg(cartella_);
-        return false;
+    for (const char* nome : {"cupsd.conf", "cups-files.conf"}) {
+        QFile modello(QStringLiteral(ZOLBRENA_CUPS_CONFIGURAZIONE "/%1").arg(nome));
+        if (!modello.open(QIODevice::ReadOnly)) {
+            errore_ = QStringLiteral("cannot read %1").arg(modello.fileName());
+            return false;
+        }
+        const QString testo =
+            QString::fromUtf8(modello.readAll())
+                .replace(QStringLiteral("@CARTELLA@"), QDir::cleanPath(cartella_));
+        if (!scrivi(percorso(QStringLiteral("etc/%1").arg(nome)), testo)) {
+            errore_ = QStringLiteral("cannot write the scheduler's %1 in %2").arg(nome, cartella_);
+            return false;
+        }
     }
     return true;
 }

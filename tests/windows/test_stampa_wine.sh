@@ -22,36 +22,10 @@ errore() {
     exit 1
 }
 
-# Job documents are kept (PreserveJobFiles) so what arrived can be read.
-cat >"$cups/etc/cupsd.conf" <<FINE
-Listen $CUPS_SERVER
-LogLevel warn
-Browsing No
-WebInterface No
-DefaultAuthType None
-PreserveJobFiles Yes
-MaxJobs 0
-<Location />
-  Order allow,deny
-  Allow all
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-FINE
-cat >"$cups/etc/cups-files.conf" <<FINE
-ServerRoot $cups/etc
-RequestRoot $cups/spool
-CacheDir $cups/cache
-StateDir $cups/state
-TempDir $cups/tmp
-AccessLog $cups/log/access_log
-ErrorLog $cups/log/error_log
-PageLog $cups/log/page_log
-FileDevice Yes
-FINE
+# The same scheduler as the Linux printing tests', from the same configuration.
+for conf in cupsd.conf cups-files.conf; do
+    sed "s|@CARTELLA@|$cups|g" "$(dirname "$0")/../cups/$conf" >"$cups/etc/$conf"
+done
 /usr/sbin/cupsd -f -c "$cups/etc/cupsd.conf" -s "$cups/etc/cups-files.conf" &
 cupsd=$!
 for ((i = 0; i < 50; i++)); do

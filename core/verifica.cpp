@@ -1,0 +1,160 @@
+#include "verifica.h"
+
+#include "calcolo.h"
+
+#include <cmath>
+
+namespace zolbrena {
+namespace {
+
+struct Fattori {
+    CoefficientiAzioni verticali;
+    CoefficientiAzioni orizzontali;
+    double gammaR;
+};
+
+// Horizontal actions push the footing in every check, so they are always unfavourable.
+constexpr std::array<Fattori, numeroCombinazioni> fattori{{
+    {azioniSfavorevoli, azioniSfavorevoli, gammaRPortanza},
+    {azioniFavorevoli, azioniSfavorevoli, gammaRPortanza},
+    {azioniFavorevoli, azioniSfavorevoli, gammaRScorrimento},
+}};
+
+double combinata(const CoefficientiAzioni& g, double G1, double G2, double Q) {
+    return g.G1 * G1 + g.G2 * G2 + g.Q * Q;
+}
+
+RifiutoVerifica rifiutoDati(const DatiVerifica& d) {
+    const AzioniCaratteristiche& a = d.azioni;
+    for (double v : {a.G1k, a.G2k, a.Qk, a.HG1k, a.HG2k, a.HQk}) {
+        if (!(v >= 0)) {
+            return RifiutoVerifica::azioneNegativa;
+        }
+    }
+    if (!(d.pesoDaGeometria ? d.pesoUnitario >= 0 : d.pesoFondazione >= 0)) {
+        return RifiutoVerifica::pesoNegativo;
+    }
+    if (!(d.attritoBase >= 0 && d.attritoBase < 90)) {
+        return RifiutoVerifica::attritoBaseFuoriCampo;
+    }
+    return d.adesione >= 0 ? RifiutoVerifica::nessuno : RifiutoVerifica::adesioneNegativa;
+}
+
+PosizioneRisultante posizione(double e, double lato) {
+    if (e > lato / 3) {
+        return PosizioneRisultante::oltreUnTerzo;
+    }
+    return e > lato / 6 ? PosizioneRisultante::fuoriTerzoMedio : PosizioneRisultante::terzoMedio;
+}
+
+// The calculation with the design loads in place of the loaded ones: the limit load and the
+// effective sides, or the calculation's refusal.
+void calcolaCon(const StatoCalcolo& dati, double Qv, double Qh, char separatore,
+                EsitoCombinazione& esito) {
+    StatoCalcolo& s = esito.stato;
+    s = dati;
+    s.Qv = Qv;
+    s.Qh = Qh;
+    esito.rifiutoCalcolo = calcolaDaiValori(s, separatore);
+    s.calcolato = esito.calcolata();
+    if (esito.calcolata()) {
+        esito.Bp = s.B;
+        esito.Lp = s.L;
+        esito.Qlim = s.Qlim;
+    }
+}
+
+void portanza(const StatoCalcolo& dati, char separatore, EsitoCombinazione& esito) {
+    calcolaCon(dati, esito.Vd, esito.Hd, separatore, esito);
+    if (esito.calcolata()) {
+        esito.Rd = esito.Qlim * esito.Bp * esito.Lp / esito.gammaR;
+        esito.Ed = esito.Vd;
+    }
+}
+
+// Sliding needs only the effective area: the load's inclination is the bearing checks'
+// concern, so the calculation runs here without the horizontal load.
+void scorrimento(const StatoCalcolo& dati, const DatiVerifica& d, char separatore,
+                 EsitoCombinazione& esito) {
+    calcolaCon(dati, esito.Vd, 0, separatore, esito);
+    esito.Qlim = StatoCalcolo::nonImpostato;
+    if (esito.calcolata()) {
+        const double tanDelta = std::tan(d.attritoBase * (4 * std::atan(1.0) / 180));
+        esito.Rd = (esito.Vd * tanDelta + d.adesione * esito.Bp * esito.Lp) / esito.gammaR;
+        esito.Ed = esito.Hd;
+    }
+}
+
+} // namespace
+
+bool RisultatoVerifica::calcolata() const {
+    if (rifiuto != RifiutoVerifica::nessuno) {
+        return false;
+    }
+    for (const EsitoCombinazione& c : combinazioni) {
+        if (!c.calcolata()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RisultatoVerifica::verificata() const {
+    if (!calcolata()) {
+        return false;
+    }
+    for (const EsitoCombinazione& c : combinazioni) {
+        if (!c.verificata()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RisultatoVerifica::nonVerificata() const {
+    for (const EsitoCombinazione& c : combinazioni) {
+        if (c.calcolata() && !c.verificata()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+RisultatoVerifica verifica(const StatoCalcolo& dati, const DatiVerifica& d, char separatore) {
+    RisultatoVerifica r;
+    r.rifiuto = rifiutoDati(d);
+    if (r.rifiuto != RifiutoVerifica::nessuno) {
+        return r;
+    }
+    r.peso = d.pesoDaGeometria ? dati.B * dati.L * dati.D * d.pesoUnitario : d.pesoFondazione;
+    r.lungoB = posizione(dati.eB, dati.B);
+    r.lungoL = posizione(dati.eL, dati.L);
+
+    const AzioniCaratteristiche& a = d.azioni;
+    for (std::size_t i = 0; i < numeroCombinazioni; ++i) {
+        EsitoCombinazione& esito = r.combinazioni[i];
+        esito.verticali = fattori[i].verticali;
+        esito.orizzontali = fattori[i].orizzontali;
+        esito.gammaR = fattori[i].gammaR;
+        // The footing's weight is a permanent structural action.
+        esito.Vd = combinata(esito.verticali, a.G1k + r.peso, a.G2k, a.Qk);
+        esito.Hd = combinata(esito.orizzontali, a.HG1k, a.HG2k, a.HQk);
+        if (static_cast<Combinazione>(i) == Combinazione::scorrimento) {
+            scorrimento(dati, d, separatore, esito);
+        } else {
+            portanza(dati, separatore, esito);
+        }
+        if (esito.calcolata()) {
+            // No action against no resistance (a base without friction or adhesion) is no
+            // demand at all, not 0/0.
+            esito.rapporto = esito.Ed == 0 ? 0 : esito.Ed / esito.Rd;
+            if (r.governante == numeroCombinazioni ||
+                esito.rapporto > r.combinazioni[r.governante].rapporto) {
+                r.governante = i;
+            }
+        }
+    }
+    return r;
+}
+
+} // namespace zolbrena

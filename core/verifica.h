@@ -1,0 +1,113 @@
+#pragma once
+
+#include "stato.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+// The ultimate limit state checks of a shallow footing as the NTC 2018 set them (Approccio 2,
+// A1+M1+R3): bearing capacity in two combinations and sliding on the base, on the limit load
+// of the existing calculation. Values and reason codes only; the sentences are the window's.
+namespace zolbrena {
+
+// Characteristic actions on the foundation plane, daN (kgf).
+struct AzioniCaratteristiche {
+    double G1k = 0; // permanent structural, vertical
+    double G2k = 0; // permanent non-structural, vertical
+    double Qk = 0;  // variable, vertical
+    double HG1k = 0;
+    double HG2k = 0;
+    double HQk = 0;
+};
+
+// Reinforced concrete and backfill together weigh about this much per cubic metre (daN/m3).
+inline constexpr double pesoUnitarioFondazione = 2000;
+
+struct DatiVerifica {
+    AzioniCaratteristiche azioni;
+    // The footing and the soil over it: B*L*D*pesoUnitario, or the typed pesoFondazione.
+    bool pesoDaGeometria = true;
+    double pesoUnitario = pesoUnitarioFondazione; // daN/m3
+    double pesoFondazione = 0;                    // daN, when typed
+    double attritoBase = 0;                       // degrees, friction of the base for sliding
+    double adesione = 0;                          // daN/m2, adhesion of the base
+};
+
+// A1 partial factors on one kind of action: favourable or unfavourable.
+struct CoefficientiAzioni {
+    double G1;
+    double G2;
+    double Q;
+};
+
+inline constexpr CoefficientiAzioni azioniSfavorevoli{1.3, 1.5, 1.5};
+inline constexpr CoefficientiAzioni azioniFavorevoli{1.0, 0.8, 0.0};
+inline constexpr double gammaRPortanza = 2.3;
+inline constexpr double gammaRScorrimento = 1.1;
+
+enum class Combinazione : std::size_t {
+    portanzaSfavorevole, // bearing, vertical actions unfavourable
+    portanzaFavorevole,  // bearing, vertical actions favourable: the more inclined load
+    scorrimento,         // sliding, vertical favourable and horizontal unfavourable
+};
+inline constexpr std::size_t numeroCombinazioni = 3;
+
+struct EsitoCombinazione {
+    CoefficientiAzioni verticali{};
+    CoefficientiAzioni orizzontali{};
+    double gammaR = 0;
+    double Vd = 0;                                // design vertical action, daN
+    double Hd = 0;                                // design horizontal action, daN
+    double Bp = StatoCalcolo::nonImpostato;       // effective width B', m
+    double Lp = StatoCalcolo::nonImpostato;       // effective length L', m
+    double Qlim = StatoCalcolo::nonImpostato;     // daN/m2, bearing only
+    double Rd = StatoCalcolo::nonImpostato;       // daN
+    double Ed = StatoCalcolo::nonImpostato;       // daN
+    double rapporto = StatoCalcolo::nonImpostato; // Ed/Rd
+    std::string rifiutoCalcolo;                   // the calculation's own sentence when it refused
+    StatoCalcolo stato; // the calculation with the design loads: every factor of the method
+
+    bool calcolata() const { return rifiutoCalcolo.empty(); }
+    bool verificata() const { return calcolata() && rapporto <= 1; }
+};
+
+// Where the resultant falls along one side.
+enum class PosizioneRisultante {
+    terzoMedio,      // e <= side/6: the whole base is in compression
+    fuoriTerzoMedio, // side/6 < e <= side/3: part of the base is not in compression
+    oltreUnTerzo,    // e > side/3: less than half of the base is in compression
+};
+
+enum class RifiutoVerifica {
+    nessuno,
+    azioneNegativa,        // a characteristic action below zero
+    pesoNegativo,          // the footing's weight, or its unit weight, below zero
+    attritoBaseFuoriCampo, // the base friction outside 0 to 90 degrees
+    adesioneNegativa,
+};
+
+struct RisultatoVerifica {
+    RifiutoVerifica rifiuto = RifiutoVerifica::nessuno;
+    double peso = 0; // the footing's weight the actions include, daN (a G1 action)
+    std::array<EsitoCombinazione, numeroCombinazioni> combinazioni{};
+    PosizioneRisultante lungoB = PosizioneRisultante::terzoMedio;
+    PosizioneRisultante lungoL = PosizioneRisultante::terzoMedio;
+    // The calculated combination with the largest Ed/Rd; numeroCombinazioni if none.
+    std::size_t governante = numeroCombinazioni;
+
+    const EsitoCombinazione& operator[](Combinazione c) const {
+        return combinazioni[static_cast<std::size_t>(c)];
+    }
+    bool calcolata() const;     // no refusal, of the inputs or of any combination
+    bool verificata() const;    // calcolata and every combination satisfied
+    bool nonVerificata() const; // a calculated combination is not satisfied
+};
+
+// The checks for the loaded values of `dati` (B, L, D, gamma, phi in degrees, c, eB, eL,
+// alpha, omega; its Qh and Qv are ignored): the design loads of each combination take the
+// place of Qv and Qh in the calculation. The calculation's refusals are its own sentences,
+// their values written with `separatore`. Allocates nothing unless the calculation refuses.
+RisultatoVerifica verifica(const StatoCalcolo& dati, const DatiVerifica& verifica, char separatore);
+
+} // namespace zolbrena

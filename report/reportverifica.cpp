@@ -1,0 +1,361 @@
+#include "reportverifica.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace zolbrena {
+namespace {} // namespace
+
+QString numeroFisso(double valore, int decimali, char separatore) {
+    if (!std::isfinite(valore)) {
+        return QStringLiteral("-");
+    }
+    // A value that rounds to zero carries no minus sign.
+    if (std::fabs(valore) < 0.5 * std::pow(10.0, -decimali)) {
+        valore = 0;
+    }
+    char testo[64];
+    const auto fine =
+        std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::fixed, decimali);
+    QString risultato = QString::fromLatin1(testo, fine.ptr - testo);
+    risultato.replace(u'.', QChar::fromLatin1(separatore));
+    return risultato;
+}
+
+namespace {
+
+// `testo` after `voce`, broken at blanks into lines of the report's width, the later ones
+// indented as far as the first.
+QStringList aCapo(const QString& voce, QString testo) {
+    const qsizetype larghezza = colonneReport - voce.size();
+    QStringList righe;
+    QString prefisso = voce;
+    do {
+        qsizetype taglio = testo.size();
+        if (taglio > larghezza) {
+            taglio = testo.lastIndexOf(u' ', larghezza);
+            taglio = taglio > 0 ? taglio : larghezza;
+        }
+        righe.append(prefisso + testo.left(taglio));
+        testo = testo.mid(taglio).trimmed();
+        prefisso = QString(voce.size(), u' ');
+    } while (!testo.isEmpty());
+    return righe;
+}
+
+// The other unit written beside a value in daN, daN/m2 or daN/m3: 1 daN = 10 N.
+struct UnitaSI {
+    const char* daN;
+    const char* si;
+};
+constexpr UnitaSI unitaSI[] = {{"daN", "kN"}, {"daN/m²", "kPa"}, {"daN/m³", "kN/m³"}};
+constexpr double daNinkN = 0.01;
+
+// The report's body in fixed columns, as blocks that a page keeps together.
+class Corpo {
+public:
+    explicit Corpo(char separatore) : sep_(separatore) {}
+
+    void blocco() { blocchi_.append(QStringList()); }
+    void testo(const QString& riga = {}) { blocchi_.last().append(riga); }
+    void testi(const QStringList& righe) { blocchi_.last().append(righe); }
+
+    // A quantity: its label, unit and value, and beside them the value in kN or kPa when
+    // the unit has one.
+    void valore(const QString& etichetta, const QString& unita, double v, int decimali = 2) {
+        QString riga = QStringLiteral("    ") + etichetta.leftJustified(36) +
+                       unita.leftJustified(8) + numero(v, decimali).rightJustified(12);
+        for (const UnitaSI& u : unitaSI) {
+            if (unita == QString::fromUtf8(u.daN)) {
+                riga += QStringLiteral("   ") + QString::fromUtf8(u.si).leftJustified(6) +
+                        numero(v * daNinkN, decimali).rightJustified(11);
+            }
+        }
+        testo(riga);
+    }
+
+    // A row of a small table of three columns.
+    void terna(const QString& etichetta, const std::array<QString, 3>& colonne) {
+        testo(QStringLiteral("    ") + etichetta.leftJustified(36) + colonne[0].rightJustified(8) +
+              colonne[1].rightJustified(10) + colonne[2].rightJustified(10));
+    }
+    void terna(const QString& etichetta, double a, double b, double c, int decimali) {
+        terna(etichetta, {numero(a, decimali), numero(b, decimali), numero(c, decimali)});
+    }
+
+    QString numero(double v, int decimali) const { return numeroFisso(v, decimali, sep_); }
+    const QList<QStringList>& blocchi() const { return blocchi_; }
+
+private:
+    char sep_;
+    QList<QStringList> blocchi_{QStringList()};
+};
+
+constexpr const char* titoli[numeroCombinazioni] = {
+    "COMBINAZIONE 1: CAPACITA' PORTANTE, AZIONI VERTICALI SFAVOREVOLI",
+    "COMBINAZIONE 2: CAPACITA' PORTANTE, AZIONI VERTICALI FAVOREVOLI",
+    "COMBINAZIONE 3: SCORRIMENTO SUL PIANO DI POSA",
+};
+
+QString esito(bool verificata) {
+    return verificata ? QStringLiteral("VERIFICATA") : QStringLiteral("NON VERIFICATA");
+}
+
+void dati(Corpo& c, const ContenutoVerifica& v) {
+    const StatoCalcolo& s = v.dati;
+    const FileVerifica& f = v.file;
+    c.testo(QStringLiteral("DATI DI INGRESSO"));
+    c.testo(QStringLiteral("  Geometria (da \"fondaz.dat\")"));
+    c.valore(QStringLiteral("Lato minore B"), QStringLiteral("m"), s.B);
+    c.valore(QStringLiteral("Lato maggiore L"), QStringLiteral("m"), s.L);
+    c.valore(QStringLiteral("Affondamento del piano di posa D"), QStringLiteral("m"), s.D);
+    c.testo(QStringLiteral("  Carichi (da \"carichi.dat\"; i suoi Qh e Qv non sono usati)"));
+    c.valore(QStringLiteral("Eccentricità lato B  eB"), QStringLiteral("m"), s.eB);
+    c.valore(QStringLiteral("Eccentricità lato L  eL"), QStringLiteral("m"), s.eL);
+    c.valore(QStringLiteral("Inclinazione del piano di posa α"), QStringLiteral("rad"), s.alpha, 4);
+    c.valore(QStringLiteral("Inclinazione del piano campagna ω"), QStringLiteral("rad"),
+             static_cast<double>(s.omega), 4);
+    c.testo(QStringLiteral("  Terreno (da \"terreno.dat\"; M1: valori caratteristici)"));
+    c.valore(QStringLiteral("Peso di volume γ"), QStringLiteral("daN/m³"), s.gamma);
+    c.valore(QStringLiteral("Angolo di attrito φ"), QStringLiteral("°"), s.phi);
+    c.valore(QStringLiteral("Coesione c"), QStringLiteral("daN/m²"), s.c);
+    c.testo(QStringLiteral("  Azioni caratteristiche (da \"verifica.dat\")"));
+    const AzioniCaratteristiche& a = f.azioni;
+    c.valore(QStringLiteral("G1k  permanenti strutturali, vert."), QStringLiteral("daN"), a.G1k);
+    c.valore(QStringLiteral("G2k  permanenti non strutt., vert."), QStringLiteral("daN"), a.G2k);
+    c.valore(QStringLiteral("Qk   variabili, verticali"), QStringLiteral("daN"), a.Qk);
+    c.valore(QStringLiteral("HG1k permanenti strutturali, oriz."), QStringLiteral("daN"), a.HG1k);
+    c.valore(QStringLiteral("HG2k permanenti non strutt., oriz."), QStringLiteral("daN"), a.HG2k);
+    c.valore(QStringLiteral("HQk  variabili, orizzontali"), QStringLiteral("daN"), a.HQk);
+    c.valore(QStringLiteral("W    fondazione e terreno sopra"), QStringLiteral("daN"),
+             v.risultato.peso);
+    c.testo(f.pesoFondazione
+                ? QStringLiteral("         (valore inserito; azione permanente strutturale G1)")
+                : QStringLiteral("         (B·L·D·%1 daN/m³; azione permanente strutturale G1)")
+                      .arg(c.numero(f.pesoUnitario, 2)));
+    c.valore(QStringLiteral("Attrito alla base δ"), QStringLiteral("°"),
+             f.attritoBase.value_or(s.phi));
+    if (!f.attritoBase) {
+        c.testo(QStringLiteral("         (uguale all'angolo di attrito φ del terreno)"));
+    }
+    c.valore(QStringLiteral("Adesione alla base ca"), QStringLiteral("daN/m²"), f.adesione);
+}
+
+void fattoriMetodo(Corpo& c, const StatoCalcolo& s) {
+    c.terna(QStringLiteral("Fattori del metodo"),
+            {QStringLiteral("q"), QStringLiteral("c"), QStringLiteral("γ")});
+    c.terna(QStringLiteral("  N  capacità portante"), s.Nq, s.Nc, s.Ngamma, 3);
+    c.terna(QStringLiteral("  S  forma"), s.Sq, s.Sc, s.Sgamma, 3);
+    c.terna(QStringLiteral("  D  profondità"), s.Dq, s.Dc, s.Dgamma, 3);
+    c.terna(QStringLiteral("  I  inclinazione del carico"), s.Iq, s.Ic, s.Igamma, 3);
+    c.terna(QStringLiteral("  B  inclinazione del piano di posa"), s.Bq, s.Bc, s.Bgamma, 3);
+    c.terna(QStringLiteral("  G  inclinazione del piano campagna"), s.Gq, s.Gc, s.Ggamma, 3);
+}
+
+void combinazione(Corpo& c, const RisultatoVerifica& r, std::size_t i) {
+    c.blocco();
+    const EsitoCombinazione& e = r.combinazioni[i];
+    const bool scorrimento = static_cast<Combinazione>(i) == Combinazione::scorrimento;
+    c.testo();
+    c.testo(QString::fromUtf8(titoli[i]));
+    if (i == r.governante) {
+        c.testo(QStringLiteral("  (combinazione più gravosa)"));
+    }
+    c.terna(QStringLiteral("Coeff. parziali A1 (Tab. 6.2.I)"),
+            {QStringLiteral("γG1"), QStringLiteral("γG2"), QStringLiteral("γQ")});
+    c.terna(QStringLiteral("  azioni verticali"), e.verticali.G1, e.verticali.G2, e.verticali.Q, 2);
+    c.terna(QStringLiteral("  azioni orizzontali"), e.orizzontali.G1, e.orizzontali.G2,
+            e.orizzontali.Q, 2);
+    c.valore(QStringLiteral("Coefficiente R3 (Tab. 6.4.I) γR"), QString(), e.gammaR);
+    c.valore(QStringLiteral("Azione verticale di progetto Vd"), QStringLiteral("daN"), e.Vd);
+    c.valore(QStringLiteral("Azione orizzontale di progetto Hd"), QStringLiteral("daN"), e.Hd);
+    if (!e.calcolata()) {
+        c.testo(QStringLiteral("    Non calcolabile:"));
+        c.testi(aCapo(QStringLiteral("    "), QString::fromStdString(e.rifiutoCalcolo)));
+        return;
+    }
+    c.valore(QStringLiteral("Larghezza efficace B' = B - 2·eB"), QStringLiteral("m"), e.Bp);
+    c.valore(QStringLiteral("Lunghezza efficace L' = L - 2·eL"), QStringLiteral("m"), e.Lp);
+    if (scorrimento) {
+        c.valore(QStringLiteral("Rd = (Vd·tan δ + ca·B'·L')/γR"), QStringLiteral("daN"), e.Rd);
+        c.valore(QStringLiteral("Ed = Hd"), QStringLiteral("daN"), e.Ed);
+    } else {
+        fattoriMetodo(c, e.stato);
+        c.valore(QStringLiteral("Carico limite Qlim"), QStringLiteral("daN/m²"), e.Qlim);
+        c.valore(QStringLiteral("Rd = Qlim·B'·L'/γR"), QStringLiteral("daN"), e.Rd);
+        c.valore(QStringLiteral("Ed = Vd"), QStringLiteral("daN"), e.Ed);
+    }
+    c.valore(QStringLiteral("Rapporto Ed/Rd"), QString(), e.rapporto, 3);
+    c.testo(QStringLiteral("    ") + QStringLiteral("Esito").leftJustified(44) +
+            esito(e.verificata()));
+}
+
+QString posizione(PosizioneRisultante p) {
+    switch (p) {
+    case PosizioneRisultante::terzoMedio:
+        return QStringLiteral("nel terzo medio: tutta la base è compressa");
+    case PosizioneRisultante::fuoriTerzoMedio:
+        return QStringLiteral("FUORI DAL TERZO MEDIO: parte della base non è compressa");
+    case PosizioneRisultante::oltreUnTerzo:
+        return QStringLiteral("OLTRE UN TERZO DEL LATO: meno di metà della base è compressa");
+    }
+    return {};
+}
+
+void risultante(Corpo& c, const ContenutoVerifica& v) {
+    const StatoCalcolo& s = v.dati;
+    c.testo();
+    c.testo(QStringLiteral("POSIZIONE DELLA RISULTANTE"));
+    c.testo(QStringLiteral("  lato B: eB = %1 m, B/6 = %2 m, B/3 = %3 m")
+                .arg(c.numero(s.eB, 3), c.numero(s.B / 6, 3), c.numero(s.B / 3, 3)));
+    c.testo(QStringLiteral("          ") + posizione(v.risultato.lungoB));
+    c.testo(QStringLiteral("  lato L: eL = %1 m, L/6 = %2 m, L/3 = %3 m")
+                .arg(c.numero(s.eL, 3), c.numero(s.L / 6, 3), c.numero(s.L / 3, 3)));
+    c.testo(QStringLiteral("          ") + posizione(v.risultato.lungoL));
+}
+
+void complessivo(Corpo& c, const RisultatoVerifica& r) {
+    c.testo();
+    // One check that fails decides, even when another could not be computed.
+    if (!r.nonVerificata() && !r.calcolata()) {
+        c.testo(QStringLiteral("ESITO COMPLESSIVO: NON DETERMINATO (una combinazione non è "
+                               "calcolabile)"));
+        return;
+    }
+    c.testo(QStringLiteral("ESITO COMPLESSIVO: %1 (più gravosa la combinazione %2, Ed/Rd = %3)")
+                .arg(esito(!r.nonVerificata()))
+                .arg(r.governante + 1)
+                .arg(c.numero(r.combinazioni[r.governante].rapporto, 3)));
+}
+
+void sezione(Corpo& c, const QString& titolo, const QStringList& righe) {
+    c.blocco();
+    c.testo();
+    c.testo(titolo);
+    c.testi(righe);
+}
+
+QList<QStringList> corpo(const IntestazioneVerifica& intestazione, const ContenutoVerifica& v,
+                         char separatore) {
+    Corpo c(separatore);
+    const DatiProgetto& p = intestazione.progetto;
+    for (const auto& [voce, testo] : {std::pair{"Progetto:    ", p.progetto},
+                                      {"Sito:        ", p.sito},
+                                      {"Committente: ", p.committente},
+                                      {"Progettista: ", p.progettista}}) {
+        c.testi(aCapo(QString::fromLatin1(voce), testo));
+    }
+    c.testo();
+    c.testo(QStringLiteral("VERIFICA AGLI STATI LIMITE ULTIMI DI UNA FONDAZIONE SUPERFICIALE"));
+    c.testo(QStringLiteral("NTC 2018 §6.4.2.1, Approccio 2, combinazione A1+M1+R3. Carico limite"));
+    c.testo(QStringLiteral("con l'espressione di Brinch-Hansen del calcolo di \"zolbren.lst\","));
+    c.testo(QStringLiteral("con le azioni di progetto al posto dei carichi Qv e Qh."));
+    c.testo();
+    dati(c, v);
+    for (std::size_t i = 0; i < numeroCombinazioni; ++i) {
+        combinazione(c, v.risultato, i);
+    }
+    c.blocco();
+    complessivo(c, v.risultato);
+    risultante(c, v);
+    sezione(c, QStringLiteral("RIFERIMENTI NORMATIVI"), riferimentiNorma());
+    sezione(c, QStringLiteral("FUORI DAL CAMPO DI QUESTA VERIFICA"), fuoriCampoVerifica());
+    return c.blocchi();
+}
+
+// The page heading's project line: a long name is cut there, and given whole on page 1.
+QString elisa(const QString& riga) {
+    return riga.size() <= colonneReport ? riga
+                                        : riga.left(colonneReport - 3) + QStringLiteral("...");
+}
+
+QStringList testata(const IntestazioneVerifica& i, qsizetype pagina, qsizetype pagine) {
+    const QString sinistra = QStringLiteral("Zolbrena %1 - Verifica SLU NTC 2018 - %2")
+                                 .arg(i.versione, i.data.toString(QStringLiteral("dd/MM/yyyy")));
+    const QString destra = QStringLiteral("Pagina %1 di %2").arg(pagina).arg(pagine);
+    return {sinistra + destra.rightJustified(colonneReport - sinistra.size()),
+            elisa(QStringLiteral("Progetto: ") + i.progetto.progetto),
+            QString(colonneReport, u'-')};
+}
+
+constexpr qsizetype righeTestata = 3;
+
+} // namespace
+
+QStringList riferimentiNorma() {
+    return {
+        QStringLiteral("  D.M. 17 gennaio 2018, Norme tecniche per le costruzioni (NTC 2018):"),
+        QStringLiteral(
+            "    §6.4.2.1  fondazioni superficiali, verifiche SLU: Approccio 2, A1+M1+R3"),
+        QStringLiteral("    Tab. 6.2.I  coefficienti parziali per le azioni, colonna A1"),
+        QStringLiteral("    §6.2.4.1.2  M1: parametri del terreno ai valori caratteristici"),
+        QStringLiteral(
+            "    Tab. 6.4.I  coefficienti γR, colonna R3: carico limite 2,3; scorrimento 1,1"),
+        QStringLiteral(
+            "  Circolare 21 gennaio 2019 n. 7 C.S.LL.PP., §C2.1: il metodo di riferimento è"),
+        QStringLiteral("    quello agli stati limite con coefficienti parziali."),
+        QStringLiteral("  Unità: 1 daN = 10 N, dunque 1 kN = 100 daN e 1 kPa = 100 daN/m²."),
+    };
+}
+
+QStringList fuoriCampoVerifica() {
+    return {
+        QStringLiteral("  - le combinazioni sismiche (NTC 2018 §7.11.5.3.1);"),
+        QStringLiteral("  - gli stati limite di esercizio (cedimenti);"),
+        QStringLiteral("  - la stabilità globale del complesso opera-terreno;"),
+        QStringLiteral("  - la scelta tra condizioni drenate e non drenate oltre quanto il metodo"),
+        QStringLiteral("    consente (un angolo di attrito nullo non è calcolabile);"),
+        QStringLiteral(
+            "  - più azioni variabili con i loro coefficienti di combinazione ψ: Qk e HQk"),
+        QStringLiteral("    sono trattate come una sola azione variabile;"),
+        QStringLiteral(
+            "  - i momenti: le eccentricità sono quelle di \"carichi.dat\", uguali in ogni"),
+        QStringLiteral("    combinazione."),
+    };
+}
+
+QList<QStringList> pagineVerifica(const IntestazioneVerifica& intestazione,
+                                  const ContenutoVerifica& contenuto, char separatore) {
+    constexpr qsizetype perPagina = righePerPagina - righeTestata;
+    QList<QStringList> pagine{QStringList()};
+    for (QStringList blocco : corpo(intestazione, contenuto, separatore)) {
+        // A block starts a new page when it does not fit on this one but fits on a page.
+        if (pagine.last().size() + blocco.size() > perPagina && blocco.size() <= perPagina) {
+            pagine.append(QStringList());
+        }
+        for (const QString& riga : blocco) {
+            if (pagine.last().size() == perPagina) {
+                pagine.append(QStringList());
+            }
+            // A page does not open on an empty line.
+            if (!pagine.last().isEmpty() || !riga.isEmpty()) {
+                pagine.last().append(riga);
+            }
+        }
+    }
+    for (qsizetype p = 0; p < pagine.size(); ++p) {
+        pagine[p] = testata(intestazione, p + 1, pagine.size()) + pagine[p];
+    }
+    return pagine;
+}
+
+QByteArray testoVerifica(const QList<QStringList>& pagine) {
+    QByteArray testo;
+    for (qsizetype p = 0; p < pagine.size(); ++p) {
+        if (p > 0) {
+            testo += '\f';
+        }
+        for (const QString& riga : pagine[p]) {
+            testo += riga.toUtf8();
+            testo += "\r\n";
+        }
+    }
+    return testo;
+}
+
+EsitoScrittura scriviReportVerifica(const QList<QStringList>& pagine) {
+    return salvaIntero(QString::fromLatin1(nomeReportVerifica), testoVerifica(pagine));
+}
+
+} // namespace zolbrena

@@ -1,0 +1,283 @@
+#include "fileverifica.h"
+#include "prova_cartella.h"
+#include "prova_utente.h"
+
+#include <QDir>
+#include <QTest>
+#include <optional>
+
+using namespace zolbrena;
+using namespace zolbrena::prova;
+
+namespace {
+
+FileVerifica esempio() {
+    FileVerifica d;
+    d.progetto = {QStringLiteral("Capannone Nembro"), QStringLiteral("Località Ca' Bianca"),
+                  QStringLiteral("Società Agricola Però"), QStringLiteral("Ing. Zoë Rossi")};
+    d.azioni = {20000, 5000, 10000, 1000, 500, 1500};
+    d.pesoUnitario = 2500;
+    d.pesoFondazione = 12000.5;
+    d.attritoBase = std::nullopt;
+    d.adesione = 300;
+    return d;
+}
+
+// The example's file, as a user reads it.
+const QByteArray fileEsempio = "progetto=Capannone Nembro\r\n"
+                               "sito=Localit\xC3\xA0 Ca' Bianca\r\n"
+                               "committente=Societ\xC3\xA0 Agricola Per\xC3\xB2\r\n"
+                               "progettista=Ing. Zo\xC3\xAB Rossi\r\n"
+                               "G1k=20000\r\n"
+                               "G2k=5000\r\n"
+                               "Qk=10000\r\n"
+                               "HG1k=1000\r\n"
+                               "HG2k=500\r\n"
+                               "HQk=1500\r\n"
+                               "pesoFondazione=12000.5\r\n"
+                               "pesoUnitario=2500\r\n"
+                               "attritoBase=phi\r\n"
+                               "adesione=300\r\n";
+
+bool stessi(const FileVerifica& a, const FileVerifica& b) {
+    const auto azioni = [](const AzioniCaratteristiche& x) {
+        return std::array{x.G1k, x.G2k, x.Qk, x.HG1k, x.HG2k, x.HQk};
+    };
+    return a.progetto.progetto == b.progetto.progetto && a.progetto.sito == b.progetto.sito &&
+           a.progetto.committente == b.progetto.committente &&
+           a.progetto.progettista == b.progetto.progettista &&
+           azioni(a.azioni) == azioni(b.azioni) && a.pesoFondazione == b.pesoFondazione &&
+           a.pesoUnitario == b.pesoUnitario && a.attritoBase == b.attritoBase &&
+           a.adesione == b.adesione;
+}
+
+// The example's file with line `riga` (from 1) replaced.
+QByteArray conRiga(int riga, const QByteArray& testo) {
+    QList<QByteArray> righe = fileEsempio.split('\n');
+    righe[riga - 1] = testo + '\r';
+    return righe.join('\n');
+}
+
+} // namespace
+
+class TestFileVerifica : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void contenutoLeggibile();
+    void rilettura_data();
+    void rilettura();
+    void intestazioneSuUnaRiga();
+    void valoriDelTerreno();
+    void guasti_data();
+    void guasti();
+    void mancante();
+    void cartellaAlPostoDelFile();
+    void illeggibile();
+    void sostituzioneCompleta();
+    void scritturaFallitaSolaLettura();
+    void scritturaFallitaDiscoPieno();
+
+private:
+    QString montaTmpfs();
+
+    std::optional<CartellaDiLavoro> cartella_;
+    std::optional<Tmpfs> tmpfs_;
+};
+
+void TestFileVerifica::init() {
+    cartella_.emplace();
+    QVERIFY(cartella_->valida());
+}
+
+void TestFileVerifica::cleanup() {
+    QDir::setCurrent(cartella_->percorso("."));
+    tmpfs_.reset();
+    cartella_.reset();
+}
+
+QString TestFileVerifica::montaTmpfs() {
+    if (const QString motivo = Tmpfs::impossibile(); !motivo.isEmpty()) {
+        return motivo;
+    }
+    tmpfs_.emplace(cartella_->percorso("montato"), QStringLiteral("64k"));
+    if (!tmpfs_->montato() || !QDir::setCurrent(cartella_->percorso("montato"))) {
+        return QStringLiteral("cannot mount a tmpfs here");
+    }
+    return {};
+}
+
+void TestFileVerifica::contenutoLeggibile() {
+    QCOMPARE(contenutoVerifica(esempio()), fileEsempio);
+    QVERIFY(scriviVerifica(esempio()).riuscita());
+    QCOMPARE(contenuto("verifica.dat"), fileEsempio);
+}
+
+void TestFileVerifica::rilettura_data() {
+    QTest::addColumn<bool>("pesoTipato");
+    QTest::addColumn<bool>("attritoTipato");
+    QTest::newRow("weight typed, friction of the soil") << true << false;
+    QTest::newRow("weight from the geometry, friction typed") << false << true;
+}
+
+void TestFileVerifica::rilettura() {
+    QFETCH(bool, pesoTipato);
+    QFETCH(bool, attritoTipato);
+    FileVerifica d = esempio();
+    d.pesoFondazione = pesoTipato ? std::optional(0.1) : std::nullopt;
+    d.attritoBase = attritoTipato ? std::optional(22.5) : std::nullopt;
+    d.azioni.HQk = 1e-7;
+    QVERIFY(scriviVerifica(d).riuscita());
+    const LetturaVerifica lettura = leggiVerifica();
+    QVERIFY(!lettura.problema);
+    QVERIFY(stessi(lettura.dati, d));
+}
+
+// A heading typed with a line break cannot break the file's lines.
+void TestFileVerifica::intestazioneSuUnaRiga() {
+    FileVerifica d = esempio();
+    d.progetto.sito = QStringLiteral("Via Roma 1\r\nBergamo\tnord\u2028x");
+    const QByteArray bytes = contenutoVerifica(d);
+    QCOMPARE(bytes.count('\n'), 14);
+    QVERIFY(bytes.contains("sito=Via Roma 1  Bergamo nord x\r\n"));
+    FileVerifica letto;
+    QVERIFY(!leggiContenutoVerifica(bytes, letto));
+    QCOMPARE(letto.progetto.committente, esempio().progetto.committente);
+}
+
+// The words in the file hand the arithmetic the geometry's weight and the soil's friction.
+void TestFileVerifica::valoriDelTerreno() {
+    FileVerifica d = esempio();
+    DatiVerifica v = datiVerifica(d, 31);
+    QCOMPARE(v.attritoBase, 31.0);
+    QVERIFY(!v.pesoDaGeometria);
+    QCOMPARE(v.pesoFondazione, 12000.5);
+    d.pesoFondazione.reset();
+    d.attritoBase = 18;
+    v = datiVerifica(d, 31);
+    QCOMPARE(v.attritoBase, 18.0);
+    QVERIFY(v.pesoDaGeometria);
+    QCOMPARE(v.pesoUnitario, 2500.0);
+}
+
+void TestFileVerifica::guasti_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("guasto");
+    QTest::addColumn<int>("riga");
+    using G = GuastoVerifica;
+    QTest::newRow("empty") << QByteArray() << int(G::incompleto) << 0;
+    QTest::newRow("13 lines") << fileEsempio.first(fileEsempio.size() - 14) << int(G::incompleto)
+                              << 0;
+    QTest::newRow("lines swapped") << conRiga(5, "G2k=5000") << int(G::voceAttesa) << 5;
+    QTest::newRow("name without =") << conRiga(1, "progetto") << int(G::voceAttesa) << 1;
+    QTest::newRow("letters after the number")
+        << conRiga(7, "Qk=10000 daN") << int(G::nonNumerico) << 7;
+    QTest::newRow("no value") << conRiga(14, "adesione=") << int(G::nonNumerico) << 14;
+    QTest::newRow("comma separator") << conRiga(6, "G2k=5000,5") << int(G::nonNumerico) << 6;
+    QTest::newRow("the word where none belongs")
+        << conRiga(12, "pesoUnitario=calcolato") << int(G::nonNumerico) << 12;
+    QTest::newRow("the other line's word")
+        << conRiga(11, "pesoFondazione=phi") << int(G::nonNumerico) << 11;
+    QTest::newRow("beyond the double range") << conRiga(8, "HG1k=1e400") << int(G::fuoriScala) << 8;
+}
+
+// A damaged file is refused with its line, and the record is left as it was.
+void TestFileVerifica::guasti() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, guasto);
+    QFETCH(int, riga);
+    FileVerifica d;
+    d.adesione = 42;
+    const std::optional<ProblemaVerifica> p = leggiContenutoVerifica(bytes, d);
+    QVERIFY(p);
+    QCOMPARE(int(p->guasto), guasto);
+    QCOMPARE(p->riga, riga);
+    QCOMPARE(d.adesione, 42.0);
+
+    QVERIFY(scriviFile("verifica.dat", bytes));
+    const LetturaVerifica lettura = leggiVerifica();
+    QVERIFY(lettura.problema);
+    QCOMPARE(int(lettura.problema->guasto), guasto);
+    QVERIFY(stessi(lettura.dati, FileVerifica{}));
+}
+
+void TestFileVerifica::mancante() {
+    const LetturaVerifica lettura = leggiVerifica();
+    QVERIFY(lettura.problema);
+    QCOMPARE(lettura.problema->guasto, GuastoVerifica::mancante);
+    QCOMPARE(lettura.dati.pesoUnitario, 2000.0);
+    QVERIFY(!lettura.dati.attritoBase && !lettura.dati.pesoFondazione);
+}
+
+void TestFileVerifica::cartellaAlPostoDelFile() {
+    QVERIFY(QDir().mkdir("verifica.dat"));
+    const LetturaVerifica lettura = leggiVerifica();
+    QVERIFY(lettura.problema);
+    QCOMPARE(lettura.problema->guasto, GuastoVerifica::cartella);
+    QVERIFY(!scriviVerifica(esempio()).riuscita());
+}
+
+void TestFileVerifica::illeggibile() {
+#ifdef Q_OS_WIN
+    QSKIP("an unreadable file is made with POSIX permission bits and an ordinary user");
+#else
+    const QString cartella = cartella_->percorso(".");
+    QVERIFY(QFile::setPermissions(cartella, QFile::permissions(cartella) | QFile::ReadOther |
+                                                QFile::ExeOther));
+    QVERIFY(scriviFile("verifica.dat", fileEsempio));
+    QVERIFY(QFile::setPermissions("verifica.dat", {}));
+    LetturaVerifica lettura;
+    {
+        UtenteComune utente;
+        QVERIFY(utente.valido());
+        lettura = leggiVerifica();
+    }
+    QVERIFY(lettura.problema);
+    QCOMPARE(lettura.problema->guasto, GuastoVerifica::illeggibile);
+    QVERIFY(!lettura.problema->sistema.isEmpty());
+#endif
+}
+
+// Saving again replaces the whole file: nothing of a longer earlier one survives.
+void TestFileVerifica::sostituzioneCompleta() {
+    QVERIFY(scriviFile("verifica.dat", fileEsempio + QByteArray(5000, 'x')));
+    QVERIFY(scriviVerifica(esempio()).riuscita());
+    QCOMPARE(contenuto("verifica.dat"), fileEsempio);
+}
+
+void TestFileVerifica::scritturaFallitaSolaLettura() {
+    if (const QString motivo = montaTmpfs(); !motivo.isEmpty()) {
+        QSKIP(qPrintable(motivo));
+    }
+    QVERIFY(scriviVerifica(esempio()).riuscita());
+    QVERIFY(tmpfs_->rendiSolaLettura());
+    FileVerifica altro = esempio();
+    altro.adesione = 7;
+    const EsitoScrittura esito = scriviVerifica(altro);
+    QCOMPARE(esito.file, QStringLiteral("verifica.dat"));
+    QCOMPARE(esito.fase, FaseScrittura::creazione);
+    QCOMPARE(esito.causa, CausaScrittura::solaLettura);
+    QCOMPARE(esito.precedente, Precedente::invariato);
+    QCOMPARE(contenuto("verifica.dat"), fileEsempio);
+}
+
+void TestFileVerifica::scritturaFallitaDiscoPieno() {
+    if (const QString motivo = montaTmpfs(); !motivo.isEmpty()) {
+        QSKIP(qPrintable(motivo));
+    }
+    QVERIFY(scriviVerifica(esempio()).riuscita());
+    QVERIFY(tmpfs_->riempi());
+    FileVerifica altro = esempio();
+    altro.progetto.progetto = QString(3000, u'è');
+    const EsitoScrittura esito = scriviVerifica(altro);
+    QCOMPARE(esito.fase, FaseScrittura::scrittura);
+    QCOMPARE(esito.causa, CausaScrittura::discoPieno);
+    QCOMPARE(esito.precedente, Precedente::invariato);
+    QCOMPARE(contenuto("verifica.dat"), fileEsempio);
+}
+
+QTEST_APPLESS_MAIN(TestFileVerifica)
+#include "test_fileverifica.moc"

@@ -1,0 +1,361 @@
+#include "calcolo.h"
+#include "form1.h"
+#include "formverifica.h"
+#include "reportverifica.h"
+#include "test_ui_comune.h"
+#include "test_verifica_finestra.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+#include <optional>
+
+using namespace zolbrena;
+using namespace zolbrena::prova;
+
+class TestFormVerifica : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void datiDaiFileSolaLettura();
+    void ogniCasellaHaNomeUnitaEAiuto();
+    void verificaDaTastiera();
+    void ritrovaIDati();
+    void rifiutoDelCalcolo();
+    void caricoTroppoInclinato();
+    void numeroNonValido();
+    void datiMancanti();
+    void terzoMedio();
+    void primaDellaVerifica();
+    void azioneNegativa();
+    void fileVerificaGuasto();
+    void dalMenu();
+    void istantanea();
+
+private:
+    std::optional<CartellaDiLavoro> cartella_;
+    std::optional<RegistroMessaggi> registro_;
+};
+
+void TestFormVerifica::init() {
+    cartella_.emplace();
+    QVERIFY(cartella_->valida());
+    registro_.emplace();
+}
+
+void TestFormVerifica::cleanup() {
+    registro_.reset();
+    cartella_.reset();
+}
+
+void TestFormVerifica::datiDaiFileSolaLettura() {
+    mettiDati();
+    FormVerifica f;
+    f.show();
+    QCOMPARE(f.windowTitle(), QStringLiteral("Verifica SLU — NTC 2018"));
+    for (const auto& [nome, atteso] : {std::pair{"B", "2"},
+                                       {"L", "3"},
+                                       {"D", "1"},
+                                       {"eB", "0.1"},
+                                       {"eL", "0.2"},
+                                       {"gamma", "1800"},
+                                       {"phi", "30"},
+                                       {"c", "0"}}) {
+        auto* c = controllo<QLineEdit>(&f, QString::fromLatin1(nome));
+        QVERIFY2(c, nome);
+        QCOMPARE(c->text(), QString::fromLatin1(atteso));
+        QVERIFY(c->isReadOnly());
+        QVERIFY2(c->toolTip().contains(QStringLiteral(".dat\"")), qPrintable(c->toolTip()));
+    }
+    QVERIFY(!digita(&f, "B", "5"));
+    // Before anything is saved: the defaults, the base friction as the soil's.
+    QCOMPARE(testo(&f, "pesoUnitario"), QStringLiteral("2000"));
+    QCOMPARE(testo(&f, "attritoBase"), QStringLiteral("30"));
+    QVERIFY(!controllo<QLineEdit>(&f, "attritoBase")->isEnabled());
+    QVERIFY(testoCome(&f, "fuoriCampo").contains(QStringLiteral("sismiche")));
+    QVERIFY(registro_->messaggi().isEmpty());
+}
+
+// What a screen reader and a keyboard user need of every box.
+void TestFormVerifica::ogniCasellaHaNomeUnitaEAiuto() {
+    mettiDati();
+    FormVerifica f;
+    f.show();
+    const QList<QLineEdit*> caselle = f.findChildren<QLineEdit*>();
+    QCOMPARE(caselle.size(), 10 + 4 + 6 + 4);
+    for (QLineEdit* c : caselle) {
+        QVERIFY2(!c->toolTip().isEmpty(), qPrintable(c->objectName()));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+        QVERIFY(a);
+        const QString nome = a->text(QAccessible::Name);
+        QVERIFY2(!nome.isEmpty(), qPrintable(c->objectName()));
+        const auto* modulo = qobject_cast<QFormLayout*>(c->parentWidget()->layout());
+        QVERIFY(modulo);
+        const auto* etichetta = qobject_cast<QLabel*>(modulo->labelForField(c));
+        QVERIFY(etichetta);
+        QCOMPARE(etichetta->buddy(), c);
+        QCOMPARE(etichetta->text(), nome);
+    }
+    for (const char* conUnita : {"B", "gamma", "G1k", "adesione", "attritoBase"}) {
+        const QString nome =
+            controllo<QLineEdit>(&f, QString::fromLatin1(conUnita))->accessibleName();
+        QVERIFY2(nome.endsWith(u')'), qPrintable(nome));
+    }
+    // Tab reaches every box the user can change, in order, and the buttons.
+    QWidget* w = &f;
+    QStringList raggiunti;
+    for (int i = 0; i < 500 && (i == 0 || w != &f); ++i) {
+        w = w->nextInFocusChain();
+        if (w->isEnabled() && w->focusPolicy() & Qt::TabFocus && w->isVisible()) {
+            raggiunti.append(w->objectName());
+        }
+    }
+    for (const char* nome : {"progetto", "G1k", "HQk", "pesoCalcolato", "adesione", "Verifica",
+                             "Stampa", "Salva PDF", "Chiudi"}) {
+        QVERIFY2(raggiunti.contains(QString::fromLatin1(nome)), nome);
+    }
+    QVERIFY(raggiunti.indexOf("G1k") < raggiunti.indexOf("Verifica"));
+}
+
+// The checks worked with bc, typed and confirmed with the keyboard alone: Enter in a box.
+void TestFormVerifica::verificaDaTastiera() {
+    mettiDati();
+    FormVerifica f;
+    f.show();
+    digitaAzioni(&f);
+    QVERIFY(digita(&f, "progetto", "Capannone Nembro"));
+    QTest::keyClick(controllo<QLineEdit>(&f, "progetto"), Qt::Key_Return);
+    QVERIFY(f.risultato().has_value());
+    QVERIFY2(registro_->messaggi().isEmpty(), qPrintable(registro_->messaggi().join('\n')));
+    // Rd and ratios: 133133.336347167, 115048.356749152, 16537.3415396181; 0.48147,
+    // 0.31291, 0.26002.
+    QCOMPARE(cella(&f, 0, 1), QStringLiteral("64100.00"));
+    QCOMPARE(cella(&f, 0, 3), QStringLiteral("133133.34"));
+    QCOMPARE(cella(&f, 0, 4), QStringLiteral("1331.33"));
+    QCOMPARE(cella(&f, 0, 7), QStringLiteral("0.481"));
+    QCOMPARE(cella(&f, 0, 8), QStringLiteral("VERIFICATA (più gravosa)"));
+    QCOMPARE(cella(&f, 1, 3), QStringLiteral("115048.36"));
+    QCOMPARE(cella(&f, 1, 7), QStringLiteral("0.313"));
+    QCOMPARE(cella(&f, 2, 3), QStringLiteral("16537.34"));
+    QCOMPARE(cella(&f, 2, 6), QStringLiteral("43.00"));
+    QCOMPARE(cella(&f, 2, 7), QStringLiteral("0.260"));
+    QCOMPARE(cella(&f, 2, 8), QStringLiteral("VERIFICATA"));
+    QCOMPARE(testoCome(&f, "esito"), QStringLiteral("VERIFICATA (combinazione più gravosa: 1)"));
+    QVERIFY(testoCome(&f, "avvisi").isEmpty());
+    const QString documento = controllo<QPlainTextEdit>(&f, "documento")->toPlainText();
+    QVERIFY(documento.contains(QStringLiteral("Progetto: Capannone Nembro")));
+    QVERIFY(documento.contains(QStringLiteral("Pagina 3 di 3")));
+    // Saved for the next time, the report only on "Stampa".
+    QVERIFY(contenuto("verifica.dat").contains("G2k=5000\r\n"));
+    QVERIFY(contenuto("verifica.dat").contains("attritoBase=25\r\n"));
+    QVERIFY(!QFile::exists(nomeReportVerifica));
+}
+
+void TestFormVerifica::ritrovaIDati() {
+    mettiDati();
+    {
+        FormVerifica f;
+        f.show();
+        digitaAzioni(&f);
+        controllo<QCheckBox>(&f, "pesoCalcolato")->setChecked(false);
+        QVERIFY(digita(&f, "pesoFondazione", "777"));
+        QVERIFY(digita(&f, "committente", "Societa Pero"));
+        QVERIFY(premi(&f, "Verifica"));
+    }
+    FormVerifica f;
+    f.show();
+    QCOMPARE(testo(&f, "HG2k"), QStringLiteral("500"));
+    QCOMPARE(testo(&f, "committente"), QStringLiteral("Societa Pero"));
+    QCOMPARE(testo(&f, "pesoFondazione"), QStringLiteral("777"));
+    QVERIFY(!controllo<QCheckBox>(&f, "pesoCalcolato")->isChecked());
+    QVERIFY(controllo<QLineEdit>(&f, "pesoFondazione")->isEnabled());
+    QCOMPARE(testo(&f, "attritoBase"), QStringLiteral("25"));
+}
+
+// The calculation's refusal, as the calculation window says it.
+void TestFormVerifica::rifiutoDelCalcolo() {
+    mettiDati("1800\r\n0\r\n0\r\n");
+    FormVerifica f;
+    f.show();
+    QVERIFY(digita(&f, "G1k", "10000"));
+    QVERIFY(premi(&f, "Verifica"));
+    StatoCalcolo s;
+    const RisultatoCalcolo atteso = calcolo(
+        {"2", "3", "1", "1800", "0", "0", "0.1", "0.2", "0", "22000", "0", "0", "3"}, s, '.');
+    QVERIFY(!atteso.riuscito());
+    QCOMPARE(registro_->messaggi(), QStringList{QString::fromStdString(atteso.errore)});
+    QVERIFY(cella(&f, 0, 8).endsWith(registro_->messaggi().first()));
+    QVERIFY(testoCome(&f, "esito").contains(QStringLiteral("non determinato")));
+}
+
+// Only the favourable bearing check is refused: the others are shown, and the sliding one
+// decides.
+void TestFormVerifica::caricoTroppoInclinato() {
+    mettiDati("1800\r\n30\r\n0\r\n", "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    FormVerifica f;
+    f.show();
+    QVERIFY(digita(&f, "G1k", "30000"));
+    QVERIFY(digita(&f, "HQk", "12000"));
+    controllo<QCheckBox>(&f, "pesoCalcolato")->setChecked(false);
+    QVERIFY(digita(&f, "pesoFondazione", "0"));
+    QVERIFY(premi(&f, "Verifica"));
+    QCOMPARE(registro_->messaggi().size(), 1);
+    QVERIFY(cella(&f, 1, 8).contains(registro_->messaggi().first()));
+    QCOMPARE(cella(&f, 0, 7), QStringLiteral("0.860")); // 0.859678440833472
+    QCOMPARE(cella(&f, 2, 7), QStringLiteral("1.143")); // 1.14315353299546
+    QVERIFY(testoCome(&f, "esito").startsWith(QStringLiteral("NON VERIFICATA")));
+}
+
+void TestFormVerifica::numeroNonValido() {
+    mettiDati();
+    FormVerifica f;
+    f.show();
+    QVERIFY(digita(&f, "G2k", "5000,5"));
+    QVERIFY(digita(&f, "adesione", "tre"));
+    QVERIFY(premi(&f, "Verifica"));
+    QCOMPARE(registro_->messaggi().size(), 1);
+    QVERIFY(registro_->messaggi().first().contains(QStringLiteral("«G2k permanenti")));
+    QVERIFY(registro_->messaggi().first().contains(QStringLiteral("«Adesione alla base ca")));
+    QVERIFY(!f.risultato());
+    QVERIFY(!QFile::exists("verifica.dat"));
+}
+
+void TestFormVerifica::datiMancanti() {
+    QVERIFY(scriviFile("fondaz.dat", "2\r\n3\r\n1\r\n"));
+    FormVerifica f;
+    f.show();
+    QVERIFY(testoCome(&f, "esito").contains(QStringLiteral("carichi.dat")));
+    QVERIFY(premi(&f, "Verifica"));
+    QCOMPARE(registro_->messaggi().size(), 1);
+    const QString detto = registro_->messaggi().first();
+    QVERIFY2(detto.contains(QStringLiteral("\"carichi.dat\" non esiste")), qPrintable(detto));
+    QVERIFY2(detto.contains(QStringLiteral("\"terreno.dat\" non esiste")), qPrintable(detto));
+    QVERIFY2(detto.endsWith(QStringLiteral("riaprirla con \"Verifiche\".")), qPrintable(detto));
+    QVERIFY(!f.risultato());
+}
+
+void TestFormVerifica::terzoMedio() {
+    mettiDati("1800\r\n30\r\n0\r\n", "0.4\r\n1.1\r\n0\r\n0\r\n0\r\n0\r\n");
+    FormVerifica f;
+    f.show();
+    QVERIFY(digita(&f, "G1k", "10000"));
+    QVERIFY(premi(&f, "Verifica"));
+    const QString avvisi = testoCome(&f, "avvisi");
+    QVERIFY2(avvisi.contains(QStringLiteral("lato B la risultante è fuori dal terzo medio")),
+             qPrintable(avvisi));
+    QVERIFY2(avvisi.contains(QStringLiteral("lato L la risultante è oltre un terzo")),
+             qPrintable(avvisi));
+}
+
+void TestFormVerifica::primaDellaVerifica() {
+    mettiDati();
+    FormVerifica f;
+    f.show();
+    QVERIFY(premi(&f, "Stampa"));
+    QVERIFY(premi(&f, "Salva PDF"));
+    QCOMPARE(registro_->messaggi().size(), 2);
+    QVERIFY(registro_->messaggi().first().contains(QStringLiteral("\"Verifica\"")));
+    QVERIFY(!QFile::exists(nomeReportVerifica));
+}
+
+void TestFormVerifica::azioneNegativa() {
+    mettiDati();
+    FormVerifica f;
+    f.show();
+    QVERIFY(digita(&f, "HG2k", "-5"));
+    QVERIFY(premi(&f, "Verifica"));
+    QCOMPARE(registro_->messaggi().size(), 1);
+    QVERIFY2(registro_->messaggi().first().contains(QStringLiteral("azione caratteristica è "
+                                                                   "negativa")),
+             qPrintable(registro_->messaggi().first()));
+    QVERIFY(!f.risultato());
+    QVERIFY(cella(&f, 0, 1).isEmpty());
+}
+
+// A damaged "verifica.dat" is said at once, with its line; the boxes start from the defaults.
+void TestFormVerifica::fileVerificaGuasto() {
+    mettiDati();
+    QVERIFY(scriviFile("verifica.dat", "progetto=a\r\nsito=b\r\ncommittente=c\r\n"
+                                       "progettista=d\r\nG1k=dieci\r\nG2k=0\r\nQk=0\r\n"
+                                       "HG1k=0\r\nHG2k=0\r\nHQk=0\r\npesoFondazione=calcolato\r\n"
+                                       "pesoUnitario=2000\r\nattritoBase=phi\r\nadesione=0\r\n"));
+    FormVerifica f;
+    f.show();
+    const QString avvisi = testoCome(&f, "avvisi");
+    QVERIFY2(avvisi.contains(QStringLiteral("\"verifica.dat\" la riga 5 (G1k) non contiene un "
+                                            "numero")),
+             qPrintable(avvisi));
+    QCOMPARE(testo(&f, "progetto"), QString());
+    QCOMPARE(testo(&f, "G1k"), QStringLiteral("0"));
+}
+
+// "Verifiche", before "Fine" with its own mnemonic, opens one window however often it is
+// chosen; "Chiudi" unloads it and the next choice reads the files afresh; "Fine" ends it.
+void TestFormVerifica::dalMenu() {
+    mettiDati();
+    Form1 principale;
+    principale.show();
+    const QList<QAction*> barra = principale.menuBar()->actions();
+    QCOMPARE(barra.size(), 4);
+    QCOMPARE(barra[2]->objectName(), QStringLiteral("mnuverifiche"));
+    QCOMPARE(barra[2]->text(), QStringLiteral("&Verifiche"));
+    QCOMPARE(barra[3]->objectName(), QStringLiteral("mnufine"));
+    QVERIFY(scegli(&principale, "mnuverifiche"));
+    FormVerifica* f = principale.formVerifica();
+    QVERIFY(f && f->isVisible());
+    QVERIFY(digita(f, "G1k", "1234"));
+    QVERIFY(scegli(&principale, "mnuverifiche"));
+    QCOMPARE(principale.formVerifica(), f);
+    QCOMPARE(testo(f, "G1k"), QStringLiteral("1234"));
+    QCOMPARE(principale.findChildren<FormVerifica*>().size(), 1);
+    QVERIFY(premi(f, "Chiudi"));
+    eseguiEliminazioni();
+    QVERIFY(!principale.formVerifica());
+    QVERIFY(scegli(&principale, "mnuverifiche"));
+    QCOMPARE(testo(principale.formVerifica(), "G1k"), QStringLiteral("0"));
+    // Esc is "Chiudi" too.
+    QTest::keyClick(controllo<QLineEdit>(principale.formVerifica(), "G1k"), Qt::Key_Escape);
+    eseguiEliminazioni();
+    QVERIFY(!principale.formVerifica());
+    QVERIFY(scegli(&principale, "mnuverifiche"));
+    QVERIFY(scegli(&principale, "mnufine"));
+    QVERIFY(!principale.formVerifica());
+}
+
+// Not a check: with ZOLBRENA_ISTANTANEE naming a folder, saves a picture of the window after
+// a verification there (verifica.png; verifica-200.png at QT_SCALE_FACTOR=2).
+void TestFormVerifica::istantanea() {
+    const QString cartella = qEnvironmentVariable("ZOLBRENA_ISTANTANEE");
+    if (cartella.isEmpty()) {
+        QSKIP("set ZOLBRENA_ISTANTANEE to a folder to save the screenshot");
+    }
+    mettiDati();
+    FormVerifica f;
+    f.show();
+    digitaAzioni(&f);
+    for (const auto& [nome, valore] : {std::pair{"progetto", "Capannone Nembro"},
+                                       {"sito", "Nembro (BG)"},
+                                       {"committente", "Societa Agricola"},
+                                       {"progettista", "Ing. Rossi"}}) {
+        QVERIFY(digita(&f, QString::fromLatin1(nome), QString::fromLatin1(valore)));
+    }
+    QVERIFY(premi(&f, "Verifica"));
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    const QString scala = qEnvironmentVariable("QT_SCALE_FACTOR");
+    const QString nome =
+        scala.isEmpty() || scala == QStringLiteral("1")
+            ? QStringLiteral("verifica.png")
+            : QStringLiteral("verifica-%1.png").arg(qRound(scala.toDouble() * 100));
+    QVERIFY(f.grab().save(cartella + u'/' + nome));
+}
+
+ZOLBRENA_TEST_MAIN(TestFormVerifica)
+#include "test_formverifica.moc"

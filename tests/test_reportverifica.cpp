@@ -1,0 +1,165 @@
+#include "prova_cartella.h"
+#include "reportverifica.h"
+#include "verifica_esempio.h"
+
+#include <QDir>
+#include <QStringDecoder>
+#include <QTest>
+#include <optional>
+
+using namespace zolbrena;
+using namespace zolbrena::prova;
+
+namespace {
+
+IntestazioneVerifica intestazione(const QString& progetto = QStringLiteral("Capannone Nembro")) {
+    return {{progetto, QStringLiteral("Località Ca' Bianca, Nembro (BG)"),
+             QStringLiteral("Società Agricola Però"), QStringLiteral("Ing. Zoë Rossi")},
+            QDate(2026, 12, 20),
+            QStringLiteral("1.0.0")};
+}
+
+// The two reports kept as golden files: the weight from the geometry, eccentric, with
+// adhesion; and a load too inclined for the favourable combination, out of the middle third.
+struct Caso {
+    StatoCalcolo dati;
+    FileVerifica file;
+};
+
+Caso casoCompleto() {
+    Caso c{terrenoEsempio(0.1, 0.2), {}};
+    c.file.azioni = {20000, 5000, 10000, 1000, 500, 1500};
+    c.file.attritoBase = 25;
+    c.file.adesione = 300;
+    return c;
+}
+
+Caso casoRifiutato() {
+    Caso c{terrenoEsempio(0.4, 0), {}};
+    c.file.azioni = {30000, 0, 0, 0, 0, 12000};
+    c.file.pesoFondazione = 0;
+    return c;
+}
+
+QList<QStringList> pagine(const Caso& c, char separatore,
+                          const IntestazioneVerifica& i = intestazione()) {
+    const RisultatoVerifica r = verifica(c.dati, datiVerifica(c.file, c.dati.phi), separatore);
+    return pagineVerifica(i, {c.dati, c.file, r}, separatore);
+}
+
+QByteArray leggiGolden(const QString& nome) {
+    return contenuto(QStringLiteral(ZOLBRENA_TEST_DATA "/verifica/") + nome);
+}
+
+} // namespace
+
+class TestReportVerifica : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void golden_data();
+    void golden();
+    void impaginazione_data();
+    void impaginazione();
+    void intestazioneLunga();
+    void scritto();
+
+private:
+    std::optional<CartellaDiLavoro> cartella_;
+};
+
+void TestReportVerifica::init() {
+    cartella_.emplace();
+    QVERIFY(cartella_->valida());
+}
+
+void TestReportVerifica::cleanup() {
+    cartella_.reset();
+}
+
+void TestReportVerifica::golden_data() {
+    QTest::addColumn<bool>("completo");
+    QTest::addColumn<char>("separatore");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("complete, period") << true << '.' << "completo.lst";
+    QTest::newRow("refused combination, comma") << false << ',' << "rifiutato.lst";
+}
+
+// The report's bytes against files reviewed once by hand; on a difference the new bytes are
+// left in the working directory to compare.
+void TestReportVerifica::golden() {
+    QFETCH(bool, completo);
+    QFETCH(char, separatore);
+    QFETCH(QString, file);
+    const QByteArray testo =
+        testoVerifica(pagine(completo ? casoCompleto() : casoRifiutato(), separatore));
+    const QByteArray atteso = leggiGolden(file);
+    if (testo != atteso) {
+        scriviFile(QDir::temp().filePath(file), testo);
+    }
+    QVERIFY2(testo == atteso, qPrintable(QDir::temp().filePath(file)));
+}
+
+void TestReportVerifica::impaginazione_data() {
+    QTest::addColumn<bool>("completo");
+    QTest::addColumn<QString>("progetto");
+    QTest::newRow("complete") << true << QStringLiteral("Capannone Nembro");
+    QTest::newRow("refused") << false << QStringLiteral("Capannone Nembro");
+    // Its heading alone is longer than a page.
+    QTest::newRow("a project name of 80 lines")
+        << true << QStringLiteral("parola ").repeated(80 * 11);
+}
+
+// Every page fits a fixed-pitch page and says which of how many it is; the file is UTF-8
+// with CR LF and a form feed between pages.
+void TestReportVerifica::impaginazione() {
+    QFETCH(bool, completo);
+    QFETCH(QString, progetto);
+    const QList<QStringList> p =
+        pagine(completo ? casoCompleto() : casoRifiutato(), '.', intestazione(progetto));
+    QVERIFY(p.size() >= 2);
+    for (qsizetype n = 0; n < p.size(); ++n) {
+        QVERIFY(p[n].size() <= righePerPagina);
+        QVERIFY2(p[n].first().endsWith(QStringLiteral("Pagina %1 di %2").arg(n + 1).arg(p.size())),
+                 qPrintable(p[n].first()));
+        QVERIFY(!p[n][3].isEmpty());
+        for (const QString& riga : p[n]) {
+            QVERIFY2(riga.size() <= colonneReport, qPrintable(riga));
+        }
+    }
+    const QByteArray testo = testoVerifica(p);
+    QCOMPARE(testo.count('\f'), p.size() - 1);
+    QCOMPARE(testo.count('\n'), testo.count("\r\n"));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString letto = utf8.decode(testo);
+    QVERIFY(!utf8.hasError());
+    QVERIFY(letto.contains(QStringLiteral("φ")) && letto.contains(QStringLiteral("δ")));
+}
+
+// A project name longer than a line is given whole on the first page and cut in the heading.
+void TestReportVerifica::intestazioneLunga() {
+    const QString lungo = QStringLiteral("Ampliamento ") + QString(30, u'x') +
+                          QStringLiteral(" del capannone ") + QString(40, u'y') +
+                          QStringLiteral(" fine");
+    const QList<QStringList> p = pagine(casoCompleto(), '.', intestazione(lungo));
+    QVERIFY(p[0][1].endsWith(QStringLiteral("...")));
+    QCOMPARE(p[0][1].size(), colonneReport);
+    QString ricomposto;
+    for (qsizetype i = 3; i < p[0].size() && !p[0][i].startsWith(QStringLiteral("Sito:")); ++i) {
+        ricomposto += p[0][i].mid(13) + u' ';
+        QVERIFY(p[0][i].size() <= colonneReport);
+    }
+    QCOMPARE(ricomposto.trimmed(), lungo);
+}
+
+void TestReportVerifica::scritto() {
+    const QList<QStringList> p = pagine(casoCompleto(), '.');
+    QVERIFY(scriviReportVerifica(p).riuscita());
+    QCOMPARE(contenuto("verifica.lst"), testoVerifica(p));
+}
+
+QTEST_APPLESS_MAIN(TestReportVerifica)
+#include "test_reportverifica.moc"

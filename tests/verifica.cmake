@@ -1,0 +1,16 @@
+# The ultimate limit state verification: its arithmetic, its data file, its report, its window.
+zolbrena_test(test_verifica SOURCES test_verifica.cpp LIBS zolbrena_core)
+set_tests_properties(test_verifica PROPERTIES TIMEOUT 60)
+zolbrena_test(test_fileverifica SOURCES test_fileverifica.cpp LIBS zolbrena_datafiles)
+set_tests_properties(test_fileverifica PROPERTIES TIMEOUT 60)
+zolbrena_test(test_reportverifica SOURCES test_reportverifica.cpp LIBS zolbrena_report)
+set_tests_properties(test_reportverifica PROPERTIES TIMEOUT 60)
+zolbrena_test(test_formverifica SOURCES test_formverifica.cpp test_ui_comune.h LIBS zolbrena_ui)
+set_tests_properties(test_formverifica PROPERTIES TIMEOUT 120)
+if(WIN32)
+    zolbrena_solo_linux(test_stampaverifica "the private CUPS print scheduler runs on Linux only")
+else()
+    zolbrena_test(test_stampaverifica SOURCES test_stampaverifica.cpp test_verifica_finestra.h
+        LIBS zolbrena_ui zolbrena_cups_prova)
+    set_tests_properties(test_stampaverifica PROPERTIES TIMEOUT 120)
+endif()

@@ -1,0 +1,505 @@
+#include "formverifica.h"
+
+#include "finestre.h"
+#include "frasi.h"
+#include "frasiverifica.h"
+#include "messaggio.h"
+#include "numeri.h"
+#include "reportverifica.h"
+#include "separatore.h"
+#include "stampaverifica.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace zolbrena {
+namespace {
+
+struct Casella {
+    const char* nome; // object name
+    const char* etichetta;
+    const char* unita; // empty for none
+    const char* spiegazione;
+};
+
+// The values of the three files, with their place in LetturaDati::testi.
+struct CasellaFile {
+    Casella casella;
+    std::size_t testo;
+};
+
+struct GruppoFile {
+    const char* titolo;
+    std::initializer_list<CasellaFile> caselle;
+};
+
+const GruppoFile gruppiFile[] = {
+    {"Geometria, da \"fondaz.dat\"",
+     {{{"B", "Lato minore B", "m", "larghezza della fondazione"}, 0},
+      {{"L", "Lato maggiore L", "m", "lunghezza della fondazione"}, 1},
+      {{"D", "Affondamento D", "m", "profondità del piano di posa"}, 2}}},
+    {"Carichi, da \"carichi.dat\"",
+     {{{"eB", "Eccentricità lato B", "m", "eccentricità del carico lungo B"}, 6},
+      {{"eL", "Eccentricità lato L", "m", "eccentricità del carico lungo L"}, 7},
+      {{"alpha", "Inclinazione del piano di posa α", "rad", "inclinazione della base"}, 10},
+      {{"omega", "Inclinazione del piano campagna ω", "rad", "inclinazione del terreno"}, 11}}},
+    {"Terreno, da \"terreno.dat\"",
+     {{{"gamma", "Peso di volume γ", "daN/m³", "peso di volume del terreno"}, 3},
+      {{"phi", "Angolo di attrito φ", "°", "angolo di attrito interno"}, 4},
+      {{"c", "Coesione c", "daN/m²", "coesione del terreno"}, 5}}},
+};
+
+const Casella caselleProgetto[] = {
+    {"progetto", "Progetto", "", "nome del progetto, in testa al documento"},
+    {"sito", "Sito", "", "luogo dell'opera"},
+    {"committente", "Committente", "", "committente dell'opera"},
+    {"progettista", "Progettista", "", "chi firma la verifica"},
+};
+
+const Casella caselleAzioni[] = {
+    {"G1k", "G1k permanenti strutturali, verticali", "daN", "azione caratteristica"},
+    {"G2k", "G2k permanenti non strutturali, verticali", "daN", "azione caratteristica"},
+    {"Qk", "Qk variabili, verticali", "daN", "azione caratteristica"},
+    {"HG1k", "HG1k permanenti strutturali, orizzontali", "daN", "azione caratteristica"},
+    {"HG2k", "HG2k permanenti non strutturali, orizzontali", "daN", "azione caratteristica"},
+    {"HQk", "HQk variabili, orizzontali", "daN", "azione caratteristica"},
+};
+
+const Casella casellaPesoUnitario{"pesoUnitario", "Peso di volume di fondazione e rinterro",
+                                  "daN/m³", "per il peso W = B·L·D·peso di volume"};
+const Casella casellaPeso{"pesoFondazione", "Peso W di fondazione e terreno sopra", "daN",
+                          "azione permanente strutturale G1"};
+const Casella casellaAttrito{"attritoBase", "Attrito alla base δ", "°",
+                             "angolo di attrito tra fondazione e terreno, per lo scorrimento"};
+const Casella casellaAdesione{"adesione", "Adesione alla base ca", "daN/m²",
+                              "adesione tra fondazione e terreno, per lo scorrimento"};
+
+QString etichettaCon(const Casella& c) {
+    const QString testo = QString::fromUtf8(c.etichetta);
+    return *c.unita ? QStringLiteral("%1 (%2)").arg(testo, QString::fromUtf8(c.unita)) : testo;
+}
+
+// A box with its label: the label's text, unit included, is its accessible name.
+QLineEdit* aggiungi(QFormLayout& modulo, const Casella& c, const QString& origine = {}) {
+    auto* campo = new QLineEdit;
+    campo->setObjectName(QString::fromLatin1(c.nome));
+    const QString etichetta = etichettaCon(c);
+    auto* testo = new QLabel(etichetta);
+    testo->setBuddy(campo);
+    campo->setAccessibleName(etichetta);
+    QString aiuto = QString::fromUtf8(c.spiegazione);
+    if (!origine.isEmpty()) {
+        aiuto += QStringLiteral(", dal file ") + origine + QStringLiteral(" (sola lettura)");
+    }
+    // Room for the widest value a user types, e.g. 1234567.89.
+    campo->setMinimumWidth(campo->fontMetrics().horizontalAdvance(QStringLiteral("0000000000.00")));
+    campo->setToolTip(aiuto);
+    campo->setAccessibleDescription(aiuto);
+    modulo.addRow(testo, campo);
+    return campo;
+}
+
+QGroupBox* gruppo(const QString& titolo, QFormLayout*& modulo) {
+    auto* riquadro = new QGroupBox(titolo);
+    modulo = new QFormLayout(riquadro);
+    return riquadro;
+}
+
+QString numeroInCasella(double valore) {
+    return QString::fromStdString(testonum(valore));
+}
+
+// 1 daN = 10 N.
+constexpr double daNperkN = 100;
+
+QString colonna(double valore, int decimali = 2) {
+    return numeroFisso(valore, decimali, separatoreDi(QLocale::system()));
+}
+
+constexpr const char* nomiCombinazioni[numeroCombinazioni] = {
+    "1 portanza, V sfavorevoli",
+    "2 portanza, V favorevoli",
+    "3 scorrimento",
+};
+
+const QStringList intestazioniTabella{
+    QStringLiteral("Combinazione"), QStringLiteral("Vd (daN)"), QStringLiteral("Hd (daN)"),
+    QStringLiteral("Rd (daN)"),     QStringLiteral("Rd (kN)"),  QStringLiteral("Ed (daN)"),
+    QStringLiteral("Ed (kN)"),      QStringLiteral("Ed/Rd"),    QStringLiteral("Esito")};
+
+} // namespace
+
+FormVerifica::FormVerifica(QWidget* proprietario) : QWidget(proprietario, Qt::Window) {
+    setObjectName(QStringLiteral("FormVerifica"));
+    setWindowTitle(QStringLiteral("Verifica SLU — NTC 2018"));
+    sceltaPdf = [](QWidget* finestra) {
+        return QFileDialog::getSaveFileName(finestra, QStringLiteral("Salva PDF"),
+                                            QStringLiteral("verifica.pdf"),
+                                            QStringLiteral("Documenti PDF (*.pdf)"));
+    };
+    costruisci();
+    carica();
+}
+
+QLineEdit* FormVerifica::casella(const char* nome) const {
+    return findChild<QLineEdit*>(QString::fromLatin1(nome));
+}
+
+void FormVerifica::costruisci() {
+    auto* sinistra = new QVBoxLayout;
+    QFormLayout* modulo = nullptr;
+    for (const GruppoFile& g : gruppiFile) {
+        sinistra->addWidget(gruppo(QString::fromUtf8(g.titolo), modulo));
+        const QString origine = QString::fromUtf8(g.titolo).section(u'"', 1, 1);
+        for (const CasellaFile& c : g.caselle) {
+            aggiungi(*modulo, c.casella, QStringLiteral("\"%1\"").arg(origine))->setReadOnly(true);
+        }
+    }
+    sinistra->addStretch();
+
+    auto* centro = new QVBoxLayout;
+    centro->addWidget(gruppo(QStringLiteral("Progetto, in testa al documento"), modulo));
+    for (const Casella& c : caselleProgetto) {
+        aggiungi(*modulo, c);
+    }
+    centro->addWidget(
+        gruppo(QStringLiteral("Azioni caratteristiche, da \"verifica.dat\""), modulo));
+    for (const Casella& c : caselleAzioni) {
+        aggiungi(*modulo, c);
+    }
+    centro->addWidget(gruppo(QStringLiteral("Fondazione e piano di posa"), modulo));
+    pesoCalcolato_ = new QCheckBox(QStringLiteral("Peso W calcolato da B·L·D"));
+    pesoCalcolato_->setObjectName(QStringLiteral("pesoCalcolato"));
+    pesoCalcolato_->setToolTip(QStringLiteral("W = B·L·D per il peso di volume qui sotto; "
+                                              "altrimenti W è quello inserito"));
+    modulo->addRow(pesoCalcolato_);
+    aggiungi(*modulo, casellaPesoUnitario);
+    aggiungi(*modulo, casellaPeso);
+    attritoDelTerreno_ = new QCheckBox(QStringLiteral("δ uguale all'angolo di attrito φ"));
+    attritoDelTerreno_->setObjectName(QStringLiteral("attritoDelTerreno"));
+    attritoDelTerreno_->setToolTip(QStringLiteral("come per una fondazione gettata sul terreno"));
+    modulo->addRow(attritoDelTerreno_);
+    aggiungi(*modulo, casellaAttrito);
+    aggiungi(*modulo, casellaAdesione);
+    connect(pesoCalcolato_, &QCheckBox::toggled, this, &FormVerifica::aggiornaPeso);
+    connect(attritoDelTerreno_, &QCheckBox::toggled, this, &FormVerifica::aggiornaPeso);
+
+    auto* pulsanti = new QHBoxLayout;
+    const std::pair<const char*, void (FormVerifica::*)()> azioni[] = {
+        {"&Verifica", &FormVerifica::verifica},
+        {"S&tampa", &FormVerifica::stampa},
+        {"Salva &PDF…", &FormVerifica::salvaPdf},
+        {"&Chiudi", nullptr},
+    };
+    for (const auto& [testo, azione] : azioni) {
+        auto* pulsante = new QPushButton(QString::fromUtf8(testo));
+        pulsante->setObjectName(QString::fromUtf8(testo).remove(u'&').remove(u'…'));
+        pulsante->setAutoDefault(true);
+        pulsanti->addWidget(pulsante);
+        if (azione) {
+            connect(pulsante, &QPushButton::clicked, this, azione);
+        } else {
+            connect(pulsante, &QPushButton::clicked, this, [this] { scarica(*this); });
+        }
+    }
+    centro->addLayout(pulsanti);
+    centro->addStretch();
+
+    auto* destra = new QVBoxLayout;
+    esito_ = new QLabel;
+    esito_->setObjectName(QStringLiteral("esito"));
+    QFont forte = esito_->font();
+    forte.setBold(true);
+    esito_->setFont(forte);
+    esito_->setWordWrap(true);
+    destra->addWidget(esito_);
+    tabella_ = new QTableWidget(static_cast<int>(numeroCombinazioni),
+                                static_cast<int>(intestazioniTabella.size()));
+    tabella_->setObjectName(QStringLiteral("tabella"));
+    tabella_->setAccessibleName(QStringLiteral("Risultati per combinazione"));
+    tabella_->setHorizontalHeaderLabels(intestazioniTabella);
+    tabella_->verticalHeader()->hide();
+    tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabella_->setTabKeyNavigation(false);
+    tabella_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabella_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    destra->addWidget(tabella_);
+    avvisi_ = new QLabel;
+    avvisi_->setObjectName(QStringLiteral("avvisi"));
+    avvisi_->setWordWrap(true);
+    destra->addWidget(avvisi_);
+    testo_ = new QPlainTextEdit;
+    testo_->setObjectName(QStringLiteral("documento"));
+    testo_->setAccessibleName(QStringLiteral("Documento della verifica"));
+    testo_->setReadOnly(true);
+    testo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    testo_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    testo_->setMinimumWidth(testo_->fontMetrics().horizontalAdvance(QString(82, u'M')));
+    destra->addWidget(testo_, 1);
+    auto* fuoriCampo = new QLabel(QStringLiteral("Fuori dal campo di questa verifica:\n") +
+                                  fuoriCampoVerifica().join(u'\n'));
+    fuoriCampo->setObjectName(QStringLiteral("fuoriCampo"));
+    destra->addWidget(fuoriCampo);
+
+    // Large text makes the window wider than the screen: then it scrolls.
+    auto* contenuto = new QWidget;
+    auto* tutto = new QHBoxLayout(contenuto);
+    tutto->addLayout(sinistra);
+    tutto->addLayout(centro);
+    tutto->addLayout(destra, 1);
+    auto* scorrimento = new QScrollArea;
+    scorrimento->setWidget(contenuto);
+    scorrimento->setWidgetResizable(true);
+    scorrimento->setFrameShape(QFrame::NoFrame);
+    auto* finestra = new QVBoxLayout(this);
+    finestra->setContentsMargins(0, 0, 0, 0);
+    finestra->addWidget(scorrimento);
+    contenuto_ = contenuto;
+    adattaAlloSchermo();
+
+    for (QLineEdit* c : findChildren<QLineEdit*>()) {
+        if (!c->isReadOnly()) {
+            connect(c, &QLineEdit::returnPressed, this, &FormVerifica::verifica);
+        }
+    }
+    auto* esci = new QShortcut(QKeySequence::Cancel, this);
+    connect(esci, &QShortcut::activated, this, [this] { scarica(*this); });
+}
+
+void FormVerifica::closeEvent(QCloseEvent* evento) {
+    // Closing through the frame is "Chiudi": the next "Verifiche" reads the files afresh.
+    evento->accept();
+    scarica(*this);
+}
+
+void FormVerifica::carica() {
+    const LetturaDati lettura = leggiDati();
+    for (const GruppoFile& g : gruppiFile) {
+        for (const CasellaFile& c : g.caselle) {
+            casella(c.casella.nome)->setText(lettura.testi[c.testo]);
+        }
+    }
+    riempiStato(dati_, lettura);
+    dati_.Fs = 3;
+    if (!lettura.completa()) {
+        datiMancanti_ = fraseDatiMancantiVerifica(lettura);
+        esito_->setText(datiMancanti_);
+    }
+    const LetturaVerifica verificaLetta = leggiVerifica();
+    mostraFile(verificaLetta);
+    if (verificaLetta.problema) {
+        const QString frase = fraseProblemaVerifica(*verificaLetta.problema);
+        if (!frase.isEmpty()) {
+            avvisi_->setText(frase);
+        }
+    }
+}
+
+void FormVerifica::mostraFile(const LetturaVerifica& lettura) {
+    file_ = lettura.dati;
+    const DatiProgetto& p = file_.progetto;
+    casella("progetto")->setText(p.progetto);
+    casella("sito")->setText(p.sito);
+    casella("committente")->setText(p.committente);
+    casella("progettista")->setText(p.progettista);
+    const AzioniCaratteristiche& a = file_.azioni;
+    const double azioni[] = {a.G1k, a.G2k, a.Qk, a.HG1k, a.HG2k, a.HQk};
+    for (std::size_t i = 0; i < std::size(caselleAzioni); ++i) {
+        casella(caselleAzioni[i].nome)->setText(numeroInCasella(azioni[i]));
+    }
+    casella("pesoUnitario")->setText(numeroInCasella(file_.pesoUnitario));
+    casella("pesoFondazione")->setText(numeroInCasella(file_.pesoFondazione.value_or(0)));
+    casella("attritoBase")
+        ->setText(
+            numeroInCasella(file_.attritoBase.value_or(std::isfinite(dati_.phi) ? dati_.phi : 0)));
+    casella("adesione")->setText(numeroInCasella(file_.adesione));
+    pesoCalcolato_->setChecked(!file_.pesoFondazione);
+    attritoDelTerreno_->setChecked(!file_.attritoBase);
+    aggiornaPeso();
+}
+
+void FormVerifica::aggiornaPeso() {
+    casella("pesoUnitario")->setEnabled(pesoCalcolato_->isChecked());
+    casella("pesoFondazione")->setEnabled(!pesoCalcolato_->isChecked());
+    casella("attritoBase")->setEnabled(!attritoDelTerreno_->isChecked());
+}
+
+// The boxes as a record, or none when a box does not hold one whole number (the user is
+// told which).
+std::optional<FileVerifica> FormVerifica::leggiCaselle() {
+    QStringList sbagliate;
+    const auto numero = [&](const Casella& c) {
+        const std::string testo = casella(c.nome)->text().toStdString();
+        const FormaNumero forma = formaNumero(testo);
+        if (forma != FormaNumero::numero && forma != FormaNumero::vuota) {
+            sbagliate.append(QStringLiteral("«%1»").arg(etichettaCon(c)));
+        }
+        return legginum(testo);
+    };
+    FileVerifica f;
+    f.progetto = {casella("progetto")->text(), casella("sito")->text(),
+                  casella("committente")->text(), casella("progettista")->text()};
+    double azioni[std::size(caselleAzioni)];
+    for (std::size_t i = 0; i < std::size(caselleAzioni); ++i) {
+        azioni[i] = numero(caselleAzioni[i]);
+    }
+    f.azioni = {azioni[0], azioni[1], azioni[2], azioni[3], azioni[4], azioni[5]};
+    f.pesoUnitario = numero(casellaPesoUnitario);
+    const double peso = numero(casellaPeso);
+    f.pesoFondazione = pesoCalcolato_->isChecked() ? std::nullopt : std::optional(peso);
+    const double attrito = numero(casellaAttrito);
+    f.attritoBase = attritoDelTerreno_->isChecked() ? std::nullopt : std::optional(attrito);
+    f.adesione = numero(casellaAdesione);
+    if (!sbagliate.isEmpty()) {
+        messaggio(this, QStringLiteral("Questi valori non sono numeri scritti per intero: %1. Il "
+                                       "separatore decimale è il punto, per esempio 2.5.")
+                            .arg(sbagliate.join(QStringLiteral(", "))));
+        return std::nullopt;
+    }
+    return f;
+}
+
+void FormVerifica::verifica() {
+    if (!datiMancanti_.isEmpty()) {
+        messaggio(this, datiMancanti_);
+        return;
+    }
+    const std::optional<FileVerifica> letto = leggiCaselle();
+    if (!letto) {
+        return;
+    }
+    file_ = *letto;
+    if (const EsitoScrittura scritto = scriviVerifica(file_); !scritto.riuscita()) {
+        messaggio(this, fraseSalvataggio(scritto));
+    }
+    risultato_ =
+        zolbrena::verifica(dati_, datiVerifica(file_, dati_.phi), separatoreDi(QLocale::system()));
+    mostraRisultato();
+    if (risultato_->rifiuto != RifiutoVerifica::nessuno) {
+        messaggio(this, fraseRifiutoVerifica(risultato_->rifiuto));
+        risultato_.reset();
+        return;
+    }
+    // A refusal of the calculation is told as the calculation window tells it.
+    for (const EsitoCombinazione& c : risultato_->combinazioni) {
+        if (!c.calcolata()) {
+            messaggio(this, QString::fromStdString(c.rifiutoCalcolo));
+            break;
+        }
+    }
+}
+
+void FormVerifica::mostraRisultato() {
+    const RisultatoVerifica& r = *risultato_;
+    esito_->setText(fraseEsitoComplessivo(r));
+    const bool valido = r.rifiuto == RifiutoVerifica::nessuno;
+    for (std::size_t i = 0; i < numeroCombinazioni; ++i) {
+        const EsitoCombinazione& e = r.combinazioni[i];
+        QString esito = fraseEsito(e);
+        if (i == r.governante) {
+            esito += QStringLiteral(" (più gravosa)");
+        }
+        const QStringList celle{QString::fromUtf8(nomiCombinazioni[i]),
+                                colonna(e.Vd),
+                                colonna(e.Hd),
+                                colonna(e.Rd),
+                                colonna(e.Rd / daNperkN),
+                                colonna(e.Ed),
+                                colonna(e.Ed / daNperkN),
+                                colonna(e.rapporto, 3),
+                                esito};
+        for (qsizetype j = 0; j < celle.size(); ++j) {
+            tabella_->setItem(static_cast<int>(i), static_cast<int>(j),
+                              new QTableWidgetItem(valido ? celle[j] : QString()));
+        }
+    }
+    QStringList avvisi;
+    for (const auto& [posizione, lato] :
+         {std::pair{r.lungoB, QStringLiteral("B")}, {r.lungoL, QStringLiteral("L")}}) {
+        if (const QString frase = frasePosizione(posizione, lato); valido && !frase.isEmpty()) {
+            avvisi.append(frase);
+        }
+    }
+    avvisi_->setText(avvisi.join(u'\n'));
+    // Every column and row in view: the window grows to the table rather than scroll it.
+    tabella_->resizeColumnsToContents();
+    tabella_->setMinimumSize(tabella_->horizontalHeader()->length() + 2 * tabella_->frameWidth(),
+                             tabella_->horizontalHeader()->height() +
+                                 tabella_->verticalHeader()->length() + 2 * tabella_->frameWidth());
+    adattaAlloSchermo();
+    testo_->setPlainText(valido ? QString::fromUtf8(testoVerifica(pagine())).remove(u'\f')
+                                : QString());
+}
+
+// As large as the content wants, never larger than the screen; never smaller than the user
+// made it.
+void FormVerifica::adattaAlloSchermo() {
+    const QSize schermo = screen()->availableGeometry().size();
+    contenuto_->layout()->activate();
+    const QSize voluta = contenuto_->layout()->totalSizeHint() + QSize(4, 4);
+    resize(std::max(width(), std::min(voluta.width(), schermo.width())),
+           std::max(height(), std::min(voluta.height(), schermo.height())));
+}
+
+QList<QStringList> FormVerifica::pagine() const {
+    const IntestazioneVerifica intestazione{file_.progetto, QDate::currentDate(),
+                                            QStringLiteral(ZOLBRENA_VERSIONE)};
+    return pagineVerifica(intestazione, {dati_, file_, *risultato_},
+                          separatoreDi(QLocale::system()));
+}
+
+void FormVerifica::stampa() {
+    if (!risultato_) {
+        messaggio(this, QStringLiteral("Premere prima \"Verifica\"."));
+        return;
+    }
+    const QList<QStringList> fogli = pagine();
+    if (const EsitoScrittura scritto = scriviReportVerifica(fogli); !scritto.riuscita()) {
+        messaggio(this, fraseSalvataggio(scritto));
+        return;
+    }
+    if (const QString errore = stampaVerifica(fogli); !errore.isEmpty()) {
+        messaggio(this, QStringLiteral("Il documento \"%1\" è stato scritto ma non stampato: %2.")
+                            .arg(QLatin1String(nomeReportVerifica), errore));
+        return;
+    }
+    messaggio(this,
+              QStringLiteral("Il documento \"%1\" è stato stampato.")
+                  .arg(QLatin1String(nomeReportVerifica)),
+              Gravita::Informazione);
+}
+
+void FormVerifica::salvaPdf() {
+    if (!risultato_) {
+        messaggio(this, QStringLiteral("Premere prima \"Verifica\"."));
+        return;
+    }
+    const QString percorso = sceltaPdf(this);
+    if (percorso.isEmpty()) {
+        return;
+    }
+    if (const QString errore = esportaPdfVerifica(pagine(), percorso); !errore.isEmpty()) {
+        messaggio(this,
+                  QStringLiteral("Il PDF \"%1\" non è stato salvato: %2.").arg(percorso, errore));
+        return;
+    }
+    messaggio(this, QStringLiteral("Il PDF \"%1\" è stato salvato.").arg(percorso),
+              Gravita::Informazione);
+}
+
+} // namespace zolbrena

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "datafiles.h"
+#include "fileverifica.h"
+#include "verifica.h"
+
+#include <QString>
+
+// The user's sentences for what the verification and its file report.
+namespace zolbrena {
+
+// The three data files could not all be read: what is missing, and how to go on.
+QString fraseDatiMancantiVerifica(const LetturaDati& lettura);
+
+// Inputs the verification refuses before computing anything.
+QString fraseRifiutoVerifica(RifiutoVerifica rifiuto);
+
+// "verifica.dat" could not be read; none for a file not saved yet, which is no fault.
+QString fraseProblemaVerifica(const ProblemaVerifica& problema);
+
+// Where the resultant falls along one side ("B" or "L"); empty inside the middle third.
+QString frasePosizione(PosizioneRisultante posizione, const QString& lato);
+
+// One combination's outcome in a few words: "VERIFICATA", "NON VERIFICATA" or why it
+// could not be computed.
+QString fraseEsito(const EsitoCombinazione& esito);
+
+// The whole verification's outcome.
+QString fraseEsitoComplessivo(const RisultatoVerifica& risultato);
+
+} // namespace zolbrena
