@@ -29,3 +29,4 @@ voce() { # Right presses on the menu bar, then Down presses in the drop-down
     fi
     xdotool key "${tasti[@]}"
 }
+fine() { xdotool key alt+f; } # "Fine", by its mnemonic wherever it stands on the bar

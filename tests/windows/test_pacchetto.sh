@@ -153,9 +153,16 @@ xdotool key Return
 attendi sparita "$messaggio" || errore "Return did not close the message"
 xdotool key Tab space
 attendi chiusa 'CALCOLO ZOLBRENA' || errore "E X I T did not close the calculation window"
-voce 2 0
-# A process that has ended may stay a zombie until Wine reaps it.
-vivo() { ps -eo stat=,args= | grep -v '^Z' | grep -q '[Z]olbrena.zolbrena\.exe'; }
+fine
+# The program in this prefix (other Wine sessions may run one too); a process that has ended
+# may stay a zombie until Wine reaps it, with no environment left.
+vivo() {
+    local p
+    for p in $(pgrep -f 'Zolbrena.zolbrena\.exe'); do
+        tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && return 0
+    done
+    return 1
+}
 finito() { ! vivo; }
 attendi finito || { ps -eo pid,stat,args | grep -i '[z]olbrena' >&2; errore "\"Fine\" did not end the program"; }
 
@@ -201,7 +208,7 @@ attendi altra "$titolo" "$pagina" >/dev/null || errore "the uninstaller did not 
 # "Fine" in the program (the message has the keyboard: a click gives it back), then
 # Riprova in the message, which has the keyboard again.
 xdotool mousemove --window "$form1" 240 300 click 1
-voce 2 0
+fine
 attendi finito || errore "\"Fine\" did not end the program"
 xdotool key Return
 finestra "${titolo% ?}: completata" >/dev/null || errore "the uninstaller did not reach its last page"
@@ -222,6 +229,6 @@ form1=$(finestra Zolbrena) || errore "the portable program's main window did not
 voce 0 0
 finestra 'Dati geometrici fondazione' >/dev/null || errore "the portable program has no keyboard"
 scrivi 'Dati geometrici fondazione' fondaz.dat 2 3 1
-voce 2 0
+fine
 attendi finito || errore "\"Fine\" did not end the portable program"
 echo "windows packaging: all checks passed"
