@@ -81,11 +81,24 @@ std::string_view vista(QByteArrayView riga) {
 }
 
 // Bytes a text box cannot show as text: the control characters of Latin-1.
+bool carattereDiTesto(char32_t c) {
+    return (c >= 0x20 || c == '\t') && (c < 0x7f || c >= 0xa0);
+}
+
 bool soloTesto(QByteArrayView riga) {
-    return std::none_of(riga.begin(), riga.end(), [](char ch) {
-        const auto b = static_cast<unsigned char>(ch);
-        return (b < 0x20 && b != '\t') || (b >= 0x7f && b < 0xa0);
-    });
+    return std::all_of(riga.begin(), riga.end(),
+                       [](char ch) { return carattereDiTesto(static_cast<unsigned char>(ch)); });
+}
+
+// The line as a message can quote it: a byte that is not text stands as U+FFFD.
+QString testoLeggibile(QByteArrayView riga) {
+    QString testo = QString::fromLatin1(riga);
+    for (QChar& c : testo) {
+        if (!carattereDiTesto(c.unicode())) {
+            c = QChar::ReplacementCharacter;
+        }
+    }
+    return testo;
 }
 
 // Reads one record into `valori` and the window's texts. A line that does not begin with a
@@ -119,15 +132,19 @@ std::optional<ProblemaDati> leggiRecord(FileDati file, QByteArrayView contenuto,
             return guasto(GuastoLettura::fuoriScala);
         }
         valori.push_back(valore);
+        // Listed: a line that is not wholly one number, and a text line shown otherwise than
+        // the value computed with ("20.000" is 20).
+        const std::string proprio = modo == ModoRiga::NumeroSingolo
+                                        ? testonum(inclinazioneSingola(valore))
+                                        : testonum(valore);
+        if (!numeroPerIntero(numero) || (modo == ModoRiga::Testo && numero != proprio)) {
+            lettura.nonIntere.append(
+                {formato[i].casella, testoLeggibile(riga), QString::fromStdString(proprio)});
+        }
         // A text line is shown as it is, unless it holds bytes that are not text.
         QString& testo = lettura.testi[static_cast<std::size_t>(formato[i].casella - 1)];
-        if (modo == ModoRiga::Testo && soloTesto(riga)) {
-            testo = QString::fromLatin1(riga);
-        } else if (modo == ModoRiga::NumeroSingolo) {
-            testo = QString::fromStdString(testonum(inclinazioneSingola(valore)));
-        } else {
-            testo = QString::fromStdString(testonum(valore));
-        }
+        testo = modo == ModoRiga::Testo && soloTesto(riga) ? QString::fromLatin1(riga)
+                                                           : QString::fromStdString(proprio);
     }
     return std::nullopt;
 }
@@ -213,19 +230,33 @@ EsitoScrittura scriviDati(FileDati file, std::span<const double> v) {
 std::optional<ProblemaDati> leggiContenuto(FileDati file, QByteArrayView contenuto,
                                            LetturaDati& lettura) {
     std::vector<double> valori;
+    const qsizetype nonIntere = lettura.nonIntere.size();
     std::optional<ProblemaDati> problema = leggiRecord(file, contenuto, valori, lettura);
-    if (!problema) {
+    if (problema) {
+        lettura.nonIntere.resize(nonIntere); // a file not read says nothing of its lines
+    } else {
         assegna(file, valori, lettura);
     }
     return problema;
 }
 
-namespace {
+bool numeroPerIntero(std::string_view testo) {
+    constexpr std::string_view spazi = " \t\r\n";
+    const auto inizio = testo.find_first_not_of(spazi);
+    const auto fine = testo.find_last_not_of(spazi);
+    return formaNumero(testo) == FormaNumero::numero &&
+           testo.substr(inizio, fine - inizio + 1).find_first_of(spazi) == std::string_view::npos;
+}
 
-std::optional<ProblemaDati> leggiFile(FileDati file, LetturaDati& lettura) {
+std::optional<ProblemaDati> leggiFileDati(FileDati file, LetturaDati& lettura) {
     QFile dati(nomeFileDati(file));
     if (!dati.exists()) {
         return ProblemaDati{file, GuastoLettura::mancante};
+    }
+    // Opening a pipe waits for a writer, a device may never end: only a regular file (or a
+    // folder, said below) is opened.
+    if (const QFileInfo info(dati); !info.isFile() && !info.isDir()) {
+        return ProblemaDati{file, GuastoLettura::speciale};
     }
     std::optional<QByteArray> contenuto;
     if (dati.open(QIODevice::ReadOnly)) {
@@ -244,13 +275,11 @@ std::optional<ProblemaDati> leggiFile(FileDati file, LetturaDati& lettura) {
     return leggiContenuto(file, *contenuto, lettura);
 }
 
-} // namespace
-
 LetturaDati leggiDati() {
     LetturaDati lettura;
     for (const FileDati file : tuttiIFileDati) {
         if (lettura.completa()) {
-            if (std::optional<ProblemaDati> problema = leggiFile(file, lettura)) {
+            if (std::optional<ProblemaDati> problema = leggiFileDati(file, lettura)) {
                 lettura.problemi.append(*problema);
             }
         } else if (!QFileInfo::exists(nomeFileDati(file))) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string_view>
 
 // The three data files that carry the user's data from the dialogs to the calculation
 // window: "fondaz.dat", "carichi.dat", "terreno.dat", by bare name in the working directory.
@@ -80,6 +81,7 @@ EsitoScrittura scriviDati(FileDati file, std::span<const double> valori);
 enum class GuastoLettura {
     mancante,    // no such file
     cartella,    // a folder has the file's name
+    speciale,    // the name is a pipe, a device or a socket, which is never opened
     illeggibile, // it exists but cannot be opened
     incompleto,  // fewer lines than its record has
     nonNumerico, // a line of the record does not begin with a number
@@ -95,11 +97,19 @@ struct ProblemaDati {
     qsizetype riga = 0;   // from 1, the line that is not a usable number
 };
 
+// A line read whose text is not wholly one number: the calculation uses less than it says.
+struct RigaNonIntera {
+    int casella;    // N of the TextN that shows it
+    QString testo;  // the line as the file holds it
+    QString valore; // testonum of the value the calculation uses
+};
+
 struct LetturaDati {
     DatiFondazione fondazione;
     DatiCarichi carichi;
     DatiTerreno terreno;
-    std::array<QString, 12> testi; // testi[N - 1] is shown in TextN
+    std::array<QString, 12> testi;  // testi[N - 1] is shown in TextN
+    QList<RigaNonIntera> nonIntere; // of the files read, in the order of their lines
     // The file that could not be read and every later one that does not exist, in
     // reading order.
     QList<ProblemaDati> problemi;
@@ -111,6 +121,13 @@ struct LetturaDati {
 };
 
 LetturaDati leggiDati();
+
+// Reads only `file`, as leggiDati would, into `lettura`; or says why it cannot.
+std::optional<ProblemaDati> leggiFileDati(FileDati file, LetturaDati& lettura);
+
+// Whether legginum reads the whole text as its number with nothing left out or joined:
+// blanks, tabs and line breaks may stand before and after it, not inside it ("2 5" is 25).
+bool numeroPerIntero(std::string_view testo);
 
 // The reading rules without the disk: reads the record of `file` from its bytes into
 // `lettura` (its values and texts), or says why it cannot.

@@ -7,6 +7,10 @@
 #include <QStorageInfo>
 #include <optional>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace zolbrena {
 namespace {
 
@@ -42,10 +46,32 @@ CausaScrittura causaDi(const QString& nome, qint64 dimensione) {
     if (volume.isValid() && volume.bytesAvailable() < dimensione + volume.blockSize()) {
         return CausaScrittura::discoPieno;
     }
-    if (!QFileInfo(cartella).isWritable() || (file.exists() && !file.isWritable())) {
+    if (!QFileInfo(cartella).isWritable()) {
         return CausaScrittura::permessoNegato;
     }
+    if (file.exists() && !file.isWritable()) {
+        return CausaScrittura::fileSolaLettura;
+    }
     return CausaScrittura::altra;
+}
+
+// The new file takes the old one's place: it keeps its owner and group where this user may
+// give them (QSaveFile keeps the permission bits itself). A hard link to the old file is
+// left holding the old content: replacing a file whole cannot keep it.
+void tieniProprietario(const QSaveFile& nuovo, const QFileInfo& vecchio) {
+#ifdef Q_OS_UNIX
+    if (!vecchio.isFile()) {
+        return;
+    }
+    const int fd = nuovo.handle();
+    if (fchown(fd, vecchio.ownerId(), vecchio.groupId()) != 0) {
+        [[maybe_unused]] const int soloGruppo =
+            fchown(fd, static_cast<uid_t>(-1), vecchio.groupId());
+    }
+#else
+    Q_UNUSED(nuovo);
+    Q_UNUSED(vecchio);
+#endif
 }
 
 } // namespace
@@ -62,13 +88,21 @@ EsitoScrittura salvaIntero(const QString& nome, const QByteArray& contenuto) {
     QSaveFile salvataggio(nome);
     EsitoScrittura esito;
     esito.file = nome;
+    // What is not a regular file is left alone: a pipe or a device is nobody's saved data.
+    if (info.exists() && !info.isFile() && !info.isDir()) {
+        esito.fase = FaseScrittura::creazione;
+        esito.causa = CausaScrittura::fileSpeciale;
+        return esito;
+    }
     if (!salvataggio.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         esito.fase = FaseScrittura::creazione;
-    } else if (salvataggio.write(contenuto) != contenuto.size() || !salvataggio.commit()) {
+    } else {
+        tieniProprietario(salvataggio, info);
+        if (salvataggio.write(contenuto) == contenuto.size() && salvataggio.commit()) {
+            return esito;
+        }
         esito.fase = salvataggio.error() == QFileDevice::RenameError ? FaseScrittura::sostituzione
                                                                      : FaseScrittura::scrittura;
-    } else {
-        return esito;
     }
     esito.sistema = salvataggio.errorString();
     esito.causa = causaDi(nome, contenuto.size());

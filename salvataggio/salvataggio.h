@@ -18,9 +18,11 @@ enum class CausaScrittura {
     nessuna,             // the write succeeded
     cartellaInesistente, // the working directory no longer exists
     cartellaOmonima,     // a folder has the file's name
+    fileSpeciale,        // a pipe, a device or a socket has the file's name: never replaced
     solaLettura,         // the working directory is on a read-only volume
     discoPieno,          // no room left for the new content
-    permessoNegato,      // the folder or the file may not be written by this user
+    permessoNegato,      // the working directory may not be written by this user
+    fileSolaLettura,     // the file itself may not be written by this user
     altra,               // none of these: only the system's words say why
 };
 

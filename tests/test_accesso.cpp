@@ -16,7 +16,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
 
 using namespace zolbrena;
@@ -131,6 +133,15 @@ private slots:
     void immagine();
     void finestre_data();
     void finestre();
+    void principaleDescriveIlDisegno();
+    void unitaDelleCaselle_data();
+    void unitaDelleCaselle();
+    void radiantiDellEsempio();
+    void valoreInUnSoloTratto_data();
+    void valoreInUnSoloTratto();
+    void selezioneDaTastiera_data();
+    void selezioneDaTastiera();
+    void risultatiAnnunciati();
     void calcoloApreConFuocoSuCalcolo();
     void ordineDiTabulazione();
     void caselleDiSolaLettura_data();
@@ -378,29 +389,246 @@ void TestAccesso::immagine() {
 
 void TestAccesso::finestre_data() {
     QTest::addColumn<QString>("finestra");
+    QTest::addColumn<QString>("didascalia");
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QAccessible::Role>("ruolo");
+    QTest::addColumn<QString>("descrizione"); // a dialog's heading, as a screen reader says it
     QTest::newRow("Form1") << "Form1"
-                           << "Zolbrena" << QAccessible::Window;
+                           << "Zolbrena"
+                           << "Zolbrena" << QAccessible::Window << QString();
     QTest::newRow("Form2") << "Form2"
-                           << "Dati geometrici fondazione" << QAccessible::Dialog;
+                           << "Dati geometrici fondazione"
+                           << "Dati geometrici fondazione" << QAccessible::Dialog
+                           << "DATI GEOMETRICI";
+    // Captions that say nothing to a person stay; the names say what the dialogs hold.
     QTest::newRow("Form3") << "Form3"
-                           << "Form3" << QAccessible::Dialog;
+                           << "Form3"
+                           << "Carichi agenti" << QAccessible::Dialog << "Carichi";
     QTest::newRow("Form4") << "Form4"
-                           << "Form4" << QAccessible::Dialog;
+                           << "Form4"
+                           << "Caratteristiche terreno" << QAccessible::Dialog << "DATI TERRENO";
     QTest::newRow("Form23") << "Form23"
-                            << "CALCOLO ZOLBRENA" << QAccessible::Window;
+                            << "CALCOLO ZOLBRENA"
+                            << "CALCOLO ZOLBRENA" << QAccessible::Window << QString();
 }
 
 void TestAccesso::finestre() {
     QFETCH(QString, finestra);
+    QFETCH(QString, didascalia);
     QFETCH(QString, nome);
     QFETCH(QAccessible::Role, ruolo);
+    QFETCH(QString, descrizione);
     QVERIFY(copiaDati("esempio"));
-    QAccessibleInterface* i = interfaccia(this->finestra(finestra));
+    QWidget* f = this->finestra(finestra);
+    QVERIFY(f);
+    QCOMPARE(f->windowTitle(), didascalia);
+    QAccessibleInterface* i = interfaccia(f);
     QVERIFY(i && i->isValid());
     QCOMPARE(i->role(), ruolo);
     QCOMPARE(i->text(QAccessible::Name), nome);
+    if (!descrizione.isNull()) {
+        QCOMPARE(i->text(QAccessible::Description), descrizione);
+    }
+}
+
+// The drawing takes no focus, so the window says what it shows.
+void TestAccesso::principaleDescriveIlDisegno() {
+    QAccessibleInterface* disegno = interfaccia(controllo(form1_.get(), "Picture1"));
+    QAccessibleInterface* finestra = interfaccia(form1_.get());
+    QVERIFY(disegno && finestra);
+    QVERIFY(!disegno->text(QAccessible::Description).isEmpty());
+    QCOMPARE(finestra->text(QAccessible::Description), disegno->text(QAccessible::Description));
+}
+
+void TestAccesso::unitaDelleCaselle_data() {
+    QTest::addColumn<QString>("finestra");
+    QTest::addColumn<QString>("casella");
+    QTest::addColumn<QString>("unita");
+    // Every box of every window: the captions of the loads and the inclinations name none.
+    const QString metri = QStringLiteral("in metri");
+    const QString radianti = QStringLiteral("in radianti (10° = 0.1745)");
+    const QList<std::pair<const char*, QString>> dati = {
+        {"Text1", metri},      {"Text2", metri},
+        {"Text3", metri},      {"Text4", QStringLiteral("in daN/mc")},
+        {"Text5", "in gradi"}, {"Text6", QStringLiteral("in daN/mq")},
+        {"Text7", metri},      {"Text8", metri},
+        {"Text9", "in daN"},   {"Text10", "in daN"},
+        {"Text11", radianti},  {"Text12", radianti}};
+    const QHash<QString, QString> dialogo = {
+        {"Text1", "Form2"}, {"Text2", "Form2"},  {"Text3", "Form2"},  {"Text4", "Form4"},
+        {"Text5", "Form4"}, {"Text6", "Form4"},  {"Text7", "Form3"},  {"Text8", "Form3"},
+        {"Text9", "Form3"}, {"Text10", "Form3"}, {"Text11", "Form3"}, {"Text12", "Form3"}};
+    for (const auto& [casella, unita] : dati) {
+        const QString nome = QString::fromLatin1(casella);
+        QTest::addRow("%s %s", qPrintable(dialogo[nome]), casella)
+            << dialogo[nome] << nome << unita;
+        QTest::addRow("Form23 %s", casella) << "Form23" << nome << unita;
+    }
+    QTest::newRow("Form23 Text14") << "Form23"
+                                   << "Text14"
+                                   << "in daN/mq";
+    QTest::newRow("Form23 Text13") << "Form23"
+                                   << "Text13"
+                                   << "numero puro";
+    QTest::newRow("Form23 Text15") << "Form23"
+                                   << "Text15"
+                                   << "in daN/cmq";
+}
+
+void TestAccesso::unitaDelleCaselle() {
+    QFETCH(QString, finestra);
+    QFETCH(QString, casella);
+    QFETCH(QString, unita);
+    QVERIFY(copiaDati("esempio"));
+    auto* c = controllo<QLineEdit>(this->finestra(finestra), casella);
+    QVERIFY(c);
+    QAccessibleInterface* i = interfaccia(c);
+    QVERIFY(i && i->isValid());
+    QCOMPARE(i->text(QAccessible::Description), unita); // what a screen reader says
+    QCOMPARE(c->toolTip(), unita);                      // what the eye reads
+}
+
+// The hint for those who think in degrees is right: 10° in radians, to its four decimals.
+void TestAccesso::radiantiDellEsempio() {
+    QVERIFY(copiaDati("esempio"));
+    auto* c = controllo<QLineEdit>(this->finestra("Form3"), "Text11");
+    QVERIFY(c);
+    const QString descrizione = interfaccia(c)->text(QAccessible::Description);
+    const qsizetype dove = descrizione.indexOf(QStringLiteral("10° = "));
+    QVERIFY2(dove >= 0, qPrintable(descrizione));
+    bool numero = false;
+    const double radianti = descrizione.mid(dove + 6).chopped(1).toDouble(&numero);
+    QVERIFY2(numero, qPrintable(descrizione));
+    QCOMPARE(radianti, std::round(10 * std::numbers::pi / 180 * 1e4) / 1e4);
+}
+
+// A screen reader splits a value by its text attribute runs: one run, the whole value, or
+// it says the value with its last character dropped.
+void TestAccesso::valoreInUnSoloTratto_data() {
+    QTest::addColumn<QString>("finestra");
+    QTest::addColumn<QString>("casella");
+    QTest::addColumn<QString>("valore");
+    QTest::newRow("Form23 Text5") << "Form23"
+                                  << "Text5"
+                                  << "30";
+    QTest::newRow("Form23 Text4") << "Form23"
+                                  << "Text4"
+                                  << "1800";
+    QTest::newRow("Form23 Text14") << "Form23"
+                                   << "Text14"
+                                   << "76463.87";
+    QTest::newRow("Form4 Text4") << "Form4"
+                                 << "Text4"
+                                 << "1800";
+}
+
+void TestAccesso::valoreInUnSoloTratto() {
+    QFETCH(QString, finestra);
+    QFETCH(QString, casella);
+    QFETCH(QString, valore);
+    QVERIFY(copiaDati("caricato"));
+    QWidget* f = this->finestra(finestra);
+    auto* c = controllo<QLineEdit>(f, casella);
+    QVERIFY(c);
+    if (finestra == QLatin1String("Form23")) {
+        QVERIFY(premi(f, "Command1"));
+    } else {
+        c->setFocus(Qt::TabFocusReason);
+        QVERIFY(scrivi(valore));
+    }
+    QCOMPARE(c->text(), valore);
+    QAccessibleTextInterface* t = interfaccia(c)->textInterface();
+    QVERIFY(t);
+    QCOMPARE(t->characterCount(), valore.size());
+    QCOMPARE(t->text(0, t->characterCount()), valore);
+    for (int k = 0; k < valore.size(); ++k) {
+        int inizio = -1;
+        int fine = -1;
+        t->attributes(k, &inizio, &fine);
+        QCOMPARE(inizio, 0);
+        QCOMPARE(fine, valore.size());
+    }
+}
+
+// Tab selects a value the user types over, not one nobody can change; the text interface
+// reports the selection a screen reader reads.
+void TestAccesso::selezioneDaTastiera_data() {
+    QTest::addColumn<QString>("finestra");
+    QTest::addColumn<QString>("casella");
+    QTest::addColumn<bool>("selezionata");
+    QTest::newRow("Form23 Text5, read-only") << "Form23"
+                                             << "Text5" << false;
+    QTest::newRow("Form23 Text13, read-only") << "Form23"
+                                              << "Text13" << false;
+    QTest::newRow("Form4 Text5") << "Form4"
+                                 << "Text5" << true;
+    QTest::newRow("Form3 Text11") << "Form3"
+                                  << "Text11" << true;
+}
+
+void TestAccesso::selezioneDaTastiera() {
+    QFETCH(QString, finestra);
+    QFETCH(QString, casella);
+    QFETCH(bool, selezionata);
+    QVERIFY(copiaDati("caricato"));
+    QWidget* f = this->finestra(finestra);
+    QVERIFY(conTastiera(f));
+    auto* c = controllo<QLineEdit>(f, casella);
+    QVERIFY(c);
+    // The box before it in the Tab order, then Tab.
+    QWidget* prima = c->previousInFocusChain();
+    prima->setFocus(Qt::OtherFocusReason);
+    QVERIFY(tasto(Qt::Key_Tab));
+    QCOMPARE(conFuoco(), casella);
+    const QString valore = c->text();
+    QVERIFY(!valore.trimmed().isEmpty() || !c->isReadOnly());
+    QAccessibleTextInterface* t = interfaccia(c)->textInterface();
+    QCOMPARE(t->selectionCount(), selezionata ? 1 : 0);
+    QCOMPARE(c->selectedText(), selezionata ? valore : QString());
+    if (selezionata) {
+        int inizio = -1;
+        int fine = -1;
+        t->selection(0, &inizio, &fine);
+        QCOMPARE(inizio, 0);
+        QCOMPARE(fine, valore.size());
+        // Typing replaces the whole value, as before.
+        QVERIFY(scrivi(QStringLiteral("7")));
+        QCOMPARE(c->text(), QStringLiteral("7"));
+    }
+}
+
+// The results are many Tab stops away from "C A L C O L O": a screen reader is told them,
+// each with its unit, as the boxes show them; after a failed calculation they are no longer
+// there to be read.
+void TestAccesso::risultatiAnnunciati() {
+    QVERIFY(copiaDati("caricato"));
+    Form23* f = qobject_cast<Form23*>(finestra("Form23"));
+    QVERIFY(conTastiera(f));
+    const auto annuncio = [f]() -> QAccessibleInterface* {
+        QAccessibleInterface* i = interfaccia(f);
+        for (int k = 0; i && k < i->childCount(); ++k) {
+            if (i->child(k)->role() == QAccessible::Notification) {
+                return i->child(k);
+            }
+        }
+        return nullptr;
+    };
+    QVERIFY(!annuncio() || annuncio()->state().invisible);
+    QVERIFY(tasto(Qt::Key_Return)); // "C A L C O L O"
+    QAccessibleInterface* a = annuncio();
+    QVERIFY(a);
+    QVERIFY(!a->state().invisible);
+    const QString detto = a->text(QAccessible::Name);
+    QVERIFY2(detto.contains(testo(f, "Text14") + QStringLiteral(" daN/mq")), qPrintable(detto));
+    QVERIFY2(detto.contains(testo(f, "Text15") + QStringLiteral(" daN/cmq")), qPrintable(detto));
+    QVERIFY(!testo(f, "Text14").trimmed().isEmpty());
+    // Nothing is seen of it.
+    QVERIFY(a->rect().isEmpty());
+
+    controllo<QLineEdit>(f, "Text1")->setText(QStringLiteral("0")); // B = 0 cannot be computed
+    QVERIFY(tasto(Qt::Key_Return));
+    QCOMPARE(registro_->messaggi().size(), 1);
+    QVERIFY(!annuncio() || annuncio()->state().invisible);
 }
 
 void TestAccesso::calcoloApreConFuocoSuCalcolo() {

@@ -11,10 +11,7 @@ import subprocess
 import sys
 import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
+from bus_accessibilita import applicazione, attiva_accessibilita, discendenti, figli, testo
 
 ATTESA = 10  # seconds for anything to appear
 
@@ -30,11 +27,12 @@ CASELLE_CARICHI = [
 ]
 CASELLE_RISULTATI = ["Carico limite [daN/mq]", "Coeff. di sicurezza", "Qamm = [daN/cmq]"]
 
-# Title: role, the boxes' names in reading order, the buttons' names, boxes read-only.
+# Name (the caption, or what a dialog holds): role, the boxes' names in reading order, the
+# buttons' names, boxes read-only.
 FINESTRE = {
     "Dati geometrici fondazione": ("dialog", CASELLE_GEOMETRIA, ["OK", "Annulla"], False),
-    "Form3": ("dialog", CASELLE_CARICHI, ["OK", "Annulla"], False),
-    "Form4": ("dialog", CASELLE_TERRENO, ["OK", "Annulla"], False),
+    "Carichi agenti": ("dialog", CASELLE_CARICHI, ["OK", "Annulla"], False),
+    "Caratteristiche terreno": ("dialog", CASELLE_TERRENO, ["OK", "Annulla"], False),
     "CALCOLO ZOLBRENA": (
         "frame",
         CASELLE_GEOMETRIA + CASELLE_TERRENO + CASELLE_CARICHI + CASELLE_RISULTATI,
@@ -54,15 +52,6 @@ def controlla(condizione, messaggio):
     return condizione
 
 
-def attiva_accessibilita():
-    """What the desktop's accessibility switch does: programs then talk to the bus."""
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled",
-                                         GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, -1, None)
-
-
 def aspetta(funzione):
     fine = time.monotonic() + ATTESA
     while time.monotonic() < fine:
@@ -70,23 +59,6 @@ def aspetta(funzione):
         if risultato:
             return risultato
         time.sleep(0.1)
-    return None
-
-
-def figli(oggetto):
-    return [f for f in oggetto if f is not None]
-
-
-def discendenti(oggetto):
-    for figlio in figli(oggetto):
-        yield figlio
-        yield from discendenti(figlio)
-
-
-def applicazione(pyatspi):
-    for app in figli(pyatspi.Registry.getDesktop(0)):
-        if app.name == "zolbrena" and app.childCount:
-            return app
     return None
 
 
@@ -109,10 +81,6 @@ def premi(oggetto):
     nomi = [azione.getName(i) for i in range(azione.nActions)]
     if controlla("Press" in nomi, f"{oggetto.name!r} offers no Press action: {nomi}"):
         azione.doAction(nomi.index("Press"))
-
-
-def testo(oggetto):
-    return oggetto.queryText().getText(0, -1)
 
 
 def controlla_principale(pyatspi, app):
@@ -146,6 +114,7 @@ def controlla_finestra(pyatspi, app, titolo):
         controlla(etichetta is not None and etichetta.getRoleName() == "label"
                   and etichetta.name == casella.name,
                   f"{titolo}: box {casella.name!r} not labelled by its label")
+        controlla(casella.description, f"{titolo}: box {casella.name!r} has no description")
         stato = casella.getState()
         controlla(stato.contains(pyatspi.STATE_FOCUSABLE), f"{casella.name!r} not focusable")
         controlla(stato.contains(pyatspi.STATE_READ_ONLY) == sola_lettura,

@@ -26,5 +26,7 @@ trap 'rm -rf "$lavoro"' EXIT
 cp "$dati"/fondaz.dat "$dati"/carichi.dat "$dati"/terreno.dat "$lavoro"
 cd "$lavoro"
 unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
+# The tests leave nothing in the source tree, compiled modules included.
+export PYTHONDONTWRITEBYTECODE=1
 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$python" "$cartella/test_atspi.py" "$programma"

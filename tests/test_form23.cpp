@@ -22,6 +22,8 @@ private slots:
     void caricaDatiCompleti();
     void copreLoSchermo();
     void testiComeLiConsegnaIlLettore();
+    void righeNonIntere_data();
+    void righeNonIntere();
     void datiMancanti_data();
     void datiMancanti();
     void calcola_data();
@@ -86,6 +88,55 @@ void TestForm23::testiComeLiConsegnaIlLettore() {
     Form23 f;
     QCOMPARE(testo(&f, "Text1"), QStringLiteral("1.50")); // read as text
     QCOMPARE(testo(&f, "Text2"), QStringLiteral("1.5"));  // read as a number
+}
+
+void TestForm23::righeNonIntere_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("contenuto");
+    QTest::addColumn<QString>("casella");
+    QTest::addColumn<QString>("mostrato");   // what the box shows
+    QTest::addColumn<QStringList>("elenco"); // the message's lines; empty: no message
+    const auto voce = [](const char* etichetta, const char* resto) {
+        return citazione(QString::fromUtf8(etichetta)) + ": " + QString::fromUtf8(resto);
+    };
+    QTest::newRow("worked example: nothing to tell")
+        << "fondaz.dat" << QByteArray("2\r\n3\r\n1\r\n") << "Text1"
+        << "2" << QStringList{};
+    QTest::newRow("a comma in B, shown as written")
+        << "fondaz.dat" << QByteArray("2,5\r\n3\r\n1\r\n") << "Text1"
+        << "2,5" << QStringList{voce("Lato minore B= [mt]", "«2,5» è letto come 2")};
+    QTest::newRow("twenty thousand written with a period, shown as written")
+        << "carichi.dat" << QByteArray("0\r\n0\r\n0\r\n20.000\r\n0\r\n0\r\n") << "Text10"
+        << "20.000" << QStringList{voce("Carico Verticale", "«20.000» è letto come 20")};
+    QTest::newRow("a blank between digits")
+        << "fondaz.dat" << QByteArray("2 5\r\n3\r\n1\r\n") << "Text1"
+        << "2 5" << QStringList{voce("Lato minore B= [mt]", "«2\u00A05» è letto come 25")};
+    QTest::newRow("a comma in phi, a line read as a number")
+        << "terreno.dat" << QByteArray("1800\r\n30,5\r\n0 \r\n") << "Text5"
+        << "30" << QStringList{voce("Angolo di attrito [deg]", "«30,5» è letto come 30")};
+}
+
+// The window shows a text line as written and computes with the number it begins with:
+// at its opening it lists the lines where the two differ, with the value used.
+void TestForm23::righeNonIntere() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contenuto);
+    QFETCH(QString, casella);
+    QFETCH(QString, mostrato);
+    QFETCH(QStringList, elenco);
+    QVERIFY(copiaDati("esempio"));
+    QVERIFY(QFile::remove(file) && scriviFile(file, contenuto));
+    Form23 f;
+    f.show();
+    eseguiChiamateInCoda();
+    QCOMPARE(testo(&f, casella), mostrato);
+    QCOMPARE(registro_->messaggi(),
+             elenco.isEmpty()
+                 ? QStringList()
+                 : QStringList{"Nei file dei dati questi valori non sono numeri scritti per "
+                               "intero, e il calcolo usa il valore indicato:\n" +
+                               elenco.join(u'\n') +
+                               "\n\nIl separatore decimale è il punto, per esempio 2.5."});
 }
 
 void TestForm23::datiMancanti_data() {

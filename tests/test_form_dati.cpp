@@ -5,7 +5,12 @@
 #include "stato.h"
 #include "test_ui_comune.h"
 
+#include <QClipboard>
 #include <optional>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
 
 using namespace zolbrena;
 using namespace zolbrena::prova;
@@ -30,6 +35,10 @@ private slots:
     void annullaScaricaSenzaScrivere_data();
     void annullaScaricaSenzaScrivere();
     void confermaDiNuovoSovrascriveSoloIlProprioFile();
+    void caricatoMostraIlFile_data();
+    void caricatoMostraIlFile();
+    void cambiaUnSoloValore();
+    void incollaPiuRighe();
     void scritturaFallita();
     void invioConfermaEscAnnulla();
     void tabulazioneDallAltoInBasso_data();
@@ -125,7 +134,16 @@ void TestFormDati::testiNonNumerici_data() {
         << QStringList{
                voce("Lato minore B= [mt]", "«1e400» è un numero troppo grande per il calcolo")};
     QTest::newRow("whole numbers and blank boxes: nothing to tell")
-        << &geometria << QStringList{" 1 000 ", "-.5", ""} << QStringList{};
+        << &geometria << QStringList{" 1000 ", "-.5", ""} << QStringList{};
+    // Blanks and tabs inside a text join what stands on either side.
+    const QString nbsp(QChar::Nbsp);
+    QTest::newRow("blanks between digits")
+        << &geometria << QStringList{"2 5", "7  5", " 1 000 "}
+        << QStringList{
+               voce("Lato minore B= [mt]", "«2" + nbsp + "5» è stato salvato come 25"),
+               voce("Lato Maggiore L= [mt]", "«7" + nbsp + nbsp + "5» è stato salvato come 75"),
+               voce("Affondamento D= [mt]",
+                    "«" + nbsp + "1" + nbsp + "000" + nbsp + "» è stato salvato come 1000")};
     QTest::newRow("a blank box among whole numbers")
         << &terreno << QStringList{"1800", " ", "2E3"} << QStringList{};
     QTest::newRow("a unit, an exponent without digits")
@@ -247,13 +265,88 @@ void TestFormDati::annullaScaricaSenzaScrivere() {
     eseguiEliminazioni();
     QVERIFY(!dialogo->finestra(*form1_));
 
-    // Loaded afresh: the design-time texts, although the file holds the confirmed values.
+    // Loaded afresh: the values the file holds, not what was typed and cancelled.
     QWidget* nuovo = apri(*dialogo);
     QVERIFY(nuovo);
     for (int i = 0; i < dialogo->caselle.size(); ++i) {
-        QCOMPARE(testo(nuovo, dialogo->caselle[i]), dialogo->iniziali[i]);
+        QCOMPARE(testo(nuovo, dialogo->caselle[i]), QStringLiteral("7"));
     }
     QCOMPARE(contenuto(dialogo->file), confermato);
+}
+
+void TestFormDati::caricatoMostraIlFile_data() {
+    QTest::addColumn<const Dialogo*>("dialogo");
+    QTest::addColumn<QByteArray>("file");   // empty: no file; "fifo": a named pipe
+    QTest::addColumn<QStringList>("testi"); // empty: the design-time texts
+    QTest::newRow("no file") << &geometria << QByteArray() << QStringList();
+    QTest::newRow("the worked example")
+        << &geometria << QByteArray("2\r\n3\r\n1\r\n") << QStringList{"2", "3", "1"};
+    // As the calculation window shows them: line 1 as written, lines 2 and 3 as numbers.
+    QTest::newRow("hand-edited") << &geometria << QByteArray("1.50\r\n1.50\r\n2,5\r\n")
+                                 << QStringList{"1.50", "1.5", "2"};
+    QTest::newRow("loads, omega in single precision")
+        << &carichi << QByteArray("0.1\r\n0\r\n500\r\n1e4\r\n0.05\r\n0.123456789\r\n")
+        << QStringList{"0.1", "0", "500", "1e4", "0.05", "0.1234568"};
+    QTest::newRow("soil") << &terreno << QByteArray("1800\r\n30\r\n0\r\n")
+                          << QStringList{"1800", "30", "0"};
+    QTest::newRow("a short file") << &terreno << QByteArray("1800\r\n30\r\n") << QStringList();
+    QTest::newRow("a line that holds no number")
+        << &carichi << QByteArray("0\r\n0\r\nabc\r\n0\r\n0\r\n0\r\n") << QStringList();
+    QTest::newRow("a named pipe") << &geometria << QByteArray("fifo") << QStringList();
+}
+
+// A dialog loaded afresh shows the values its file holds, so that "O K" after changing one
+// box does not store the others as 0; without a readable file, its design-time texts.
+void TestFormDati::caricatoMostraIlFile() {
+    QFETCH(const Dialogo*, dialogo);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, testi);
+    if (file == "fifo") {
+#ifdef Q_OS_WIN
+        QSKIP("named pipes in a folder are POSIX");
+#else
+        QVERIFY(mkfifo(dialogo->file, 0644) == 0);
+#endif
+    } else if (!file.isEmpty()) {
+        QVERIFY(scriviFile(QString::fromLatin1(dialogo->file), file));
+    }
+    QWidget* f = apri(*dialogo);
+    QVERIFY(f);
+    QCOMPARE(testiDi(f, dialogo->caselle), testi.isEmpty() ? dialogo->iniziali : testi);
+    QCOMPARE(registro_->messaggi(), QStringList());
+}
+
+// A new session: the user changes only B, and L and D stay as they were saved.
+void TestFormDati::cambiaUnSoloValore() {
+    QVERIFY(scriviFile(QStringLiteral("fondaz.dat"), "2\r\n3\r\n1.5\r\n"));
+    QWidget* f = apri(geometria);
+    QVERIFY(f);
+    QVERIFY(digita(f, "Text1", "2.5"));
+    QVERIFY(premi(f, "Command1"));
+    QCOMPARE(contenuto("fondaz.dat"), QByteArray("2.5\r\n3\r\n1.5\r\n"));
+    QCOMPARE(registro_->messaggi(), QStringList());
+}
+
+// Line breaks and tabs pasted into a box join the numbers on either side: listed.
+void TestFormDati::incollaPiuRighe() {
+    QWidget* f = apri(geometria);
+    QVERIFY(f);
+    auto* casella = controllo<QLineEdit>(f, "Text1");
+    QApplication::clipboard()->setText(QStringLiteral("2.5\n3\t4"));
+    casella->setFocus();
+    casella->selectAll();
+    QTest::keyClick(casella, Qt::Key_V, Qt::ControlModifier);
+    const QString incollato = casella->text();
+    QVERIFY2(incollato.contains(u'3') && incollato != QStringLiteral("2.5"), qPrintable(incollato));
+    QVERIFY(digita(f, "Text2", "3"));
+    QVERIFY(digita(f, "Text3", "1"));
+    QVERIFY(premi(f, "Command1"));
+    QCOMPARE(contenuto("fondaz.dat"), QByteArray("2.534\r\n3\r\n1\r\n"));
+    QCOMPARE(registro_->messaggi().size(), 1);
+    const QString atteso =
+        "«" + QString(incollato).replace(u' ', QChar::Nbsp) + "» è stato salvato come 2.534";
+    QVERIFY2(registro_->messaggi().first().contains(atteso),
+             qPrintable(registro_->messaggi().first()));
 }
 
 void TestFormDati::confermaDiNuovoSovrascriveSoloIlProprioFile() {

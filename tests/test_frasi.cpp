@@ -144,8 +144,8 @@ void TestFrasi::salvataggioFallito_data() {
     using F = FaseScrittura;
     using P = Precedente;
     riga("working folder gone", C::cartellaInesistente, F::creazione, P::assente,
-         "la cartella di lavoro non esiste più. Nella cartella di lavoro non c'è un file salvato "
-         "in precedenza.");
+         "la cartella di lavoro non esiste più: ricrearla con lo stesso nome e riprovare. Nella "
+         "cartella di lavoro non c'è un file salvato in precedenza.");
     riga("folder with the name", C::cartellaOmonima, F::creazione, P::assente,
          "nella cartella di lavoro c'è una cartella con lo stesso nome. Nella cartella di lavoro "
          "non c'è un file salvato in precedenza.");

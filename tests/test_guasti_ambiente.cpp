@@ -1,50 +1,31 @@
+#include "intermediario.h"
 #include "prova_utente.h"
 #include "stamfile.h"
 #include "test_guasti_comune.h"
 #include "test_stampa_comune.h"
 
 #include <QStorageInfo>
+#include <QThread>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
-#include <cups/cups.h>
-#include <dlfcn.h>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <sched.h>
 #include <sys/mount.h>
+#include <unistd.h>
+#include <utility>
 
 using namespace zolbrena;
 using namespace zolbrena::prova;
 
 namespace {
 
-// Run when the print service hands a finished document to CUPS, before and after CUPS answers.
-std::function<void()> allaConsegna;
-std::function<void()> dopoLaConsegna;
-
-} // namespace
-
-// The print service sends every document through cupsPrintFile, which it looks up at print
-// time among all the process's symbols. This executable exports its own definition, which
-// that lookup finds before libcups's, so a test can stop the scheduler at that very moment
-// of a print.
-extern "C" int cupsPrintFile(const char* name, const char* filename, const char* title,
-                             int num_options, cups_option_t* options) {
-    // libcups itself, as the print service loaded it: its symbol, not this one.
-    static const auto originale = reinterpret_cast<decltype(&cupsPrintFile)>(
-        dlsym(dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD), "cupsPrintFile"));
-    if (allaConsegna) {
-        allaConsegna();
-    }
-    const int lavoro = originale(name, filename, title, num_options, options);
-    if (dopoLaConsegna) {
-        dopoLaConsegna();
-    }
-    return lavoro;
-}
-
-namespace {
+// After "O K" while the calculation window is loaded: it still shows the earlier data.
+const QString calcoloDaRiaprire =
+    QStringLiteral("La finestra %1 mostra ancora i dati di prima: per calcolare con quelli appena "
+                   "salvati, chiuderla con %2 e riaprirla con %3.")
+        .arg(citazione("CALCOLO ZOLBRENA"), citazione("E  X  I  T"), citazione("Elaborazione"));
 
 // The ways a working directory refuses a write, even to root. An almost full disk has one
 // block left, more than a file's bytes but not what a new file takes beside them on most
@@ -59,9 +40,11 @@ const QString solaLettura = QStringLiteral("la cartella di lavoro è in sola let
 const QString discoPieno = QStringLiteral("il disco è pieno");
 const QString senzaPermesso =
     QStringLiteral("mancano i permessi per scrivere nella cartella di lavoro");
+const QString fileProtetto = QStringLiteral("il file esistente è in sola lettura");
 const QString cartellaOmonima =
     QStringLiteral("nella cartella di lavoro c'è una cartella con lo stesso nome");
-const QString cartellaEliminata = QStringLiteral("la cartella di lavoro non esiste più");
+const QString cartellaEliminata = QStringLiteral(
+    "la cartella di lavoro non esiste più: ricrearla con lo stesso nome e riprovare");
 
 QString causa(Disco disco) {
     return disco == Disco::solaLettura ? solaLettura : discoPieno;
@@ -82,7 +65,13 @@ const QString senzaReport =
 
 // Faults that need no tmpfs: the working folder or its files may not be written by this
 // user, a folder has the file's name, the working folder was deleted.
-enum class Guasto { permessi, precedenteIlleggibile, cartella, cartellaCancellata };
+enum class Guasto {
+    permessi,
+    precedenteIlleggibile,
+    fileSolaLettura,
+    cartella,
+    cartellaCancellata
+};
 
 const QString reportInviato = QStringLiteral("Report \"zolbren.lst\" inviato alla stampante.");
 const QString reportSalvato = QStringLiteral("Il report è salvato in \"zolbren.lst\".");
@@ -113,15 +102,22 @@ private slots:
     void guastoSpiegato();
     void stampanteGuasta_data();
     void stampanteGuasta();
+    void proprietarioConservato_data();
+    void proprietarioConservato();
 
 private:
     // A tmpfs as the working directory: 256 KiB, room for the data files and two reports.
     bool montaCartella();
     bool guasta(Disco disco);
     bool ripara(Disco disco);
+    // Starts the scheduler, if it is not running, behind the go-between.
+    bool avviaCups();
 
     QTemporaryDir cartellaCups_;
     std::unique_ptr<SchedulatoreCups> cups_;
+    // Between the program and the scheduler, so that a test can end the scheduler at one
+    // request of a press.
+    std::unique_ptr<Intermediario> intermediario_;
     std::optional<CartellaDiLavoro> cartella_;
     std::optional<Tmpfs> tmpfs_;
     std::optional<RegistroMessaggi> registro_;
@@ -138,7 +134,17 @@ void TestGuastiAmbiente::initTestCase() {
     }
     QVERIFY(cartellaCups_.isValid());
     cups_ = std::make_unique<SchedulatoreCups>(cartellaCups_.path());
-    QVERIFY2(cups_->avvia(), qPrintable(cups_->errore()));
+    intermediario_ = std::make_unique<Intermediario>(cartellaCups_.filePath("intermediario.sock"),
+                                                     cartellaCups_.filePath("cups.sock"));
+    QVERIFY(intermediario_->avviato());
+    QVERIFY2(avviaCups(), qPrintable(cups_->errore()));
+}
+
+bool TestGuastiAmbiente::avviaCups() {
+    const bool avviato = cups_->avvia();
+    qputenv("CUPS_SERVER", intermediario_->presa().toLocal8Bit());
+    intermediario_->ascolta(true);
+    return avviato;
 }
 
 void TestGuastiAmbiente::init() {
@@ -156,14 +162,14 @@ void TestGuastiAmbiente::cleanup() {
     tmpfs_.reset();
     cartella_.reset();
     // The next test finds the scheduler running and accepting jobs, whatever this one did.
-    allaConsegna = nullptr;
-    dopoLaConsegna = nullptr;
-    QVERIFY2(cups_->avvia(), qPrintable(cups_->errore()));
+    intermediario_->azzera();
+    QVERIFY2(avviaCups(), qPrintable(cups_->errore()));
     QVERIFY2(cups_->comando(QStringLiteral("cupsaccept"), {SchedulatoreCups::coda}),
              qPrintable(cups_->errore()));
 }
 
 void TestGuastiAmbiente::cleanupTestCase() {
+    intermediario_.reset();
     cups_.reset();
 }
 
@@ -244,7 +250,9 @@ void TestGuastiAmbiente::okSenzaScrittura() {
     QVERIFY(!f->isVisible());
     QCOMPARE(contenuto(QString::fromLatin1(dialogo->file)),
              QByteArray("5\r\n").repeated(dialogo->caselle.size()));
-    QCOMPARE(registro_->messaggi().size(), 1);
+    // The calculation window, still open, is told to be reopened.
+    QCOMPARE(registro_->messaggi().size(), 2);
+    QCOMPARE(registro_->messaggi().last(), calcoloDaRiaprire);
 }
 
 void TestGuastiAmbiente::stampaSenzaScrittura_data() {
@@ -316,6 +324,8 @@ void TestGuastiAmbiente::guastoSpiegato_data() {
     QTest::newRow("no permission, earlier files unreadable")
         << Guasto::precedenteIlleggibile << senzaPermesso << datiNonVerificati
         << reportNonVerificato;
+    QTest::newRow("read-only files in a folder that may be written")
+        << Guasto::fileSolaLettura << fileProtetto << datiInvariati << reportInvariato;
     QTest::newRow("a folder with the file's name")
         << Guasto::cartella << cartellaOmonima << senzaDati << senzaReport;
     QTest::newRow("working folder deleted")
@@ -354,6 +364,14 @@ void TestGuastiAmbiente::guastoSpiegato() {
         QVERIFY(QFile::setPermissions(".", QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
                                                QFile::ExeOther));
         break;
+    case Guasto::fileSolaLettura:
+        QVERIFY(QFile::setPermissions(".", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                               QFile::ReadOther | QFile::WriteOther |
+                                               QFile::ExeOther));
+        for (const QString& nome : nomi) {
+            QVERIFY(QFile::setPermissions(nome, QFile::ReadOwner | QFile::ReadOther));
+        }
+        break;
     case Guasto::cartella:
         for (const QString& nome : nomi) {
             QVERIFY(QFile::remove(nome) && QDir().mkdir(nome));
@@ -386,6 +404,7 @@ void TestGuastiAmbiente::guastoSpiegato() {
     switch (guasto) {
     case Guasto::permessi:
     case Guasto::precedenteIlleggibile:
+    case Guasto::fileSolaLettura:
         QCOMPARE(istantanea(), prima);
         QCOMPARE(contenuto(QString::fromLatin1(geometria.file)), geometria.fileEsempio);
         QCOMPARE(contenuto(QString::fromLatin1(nomeReport)), reportDoro(true));
@@ -409,12 +428,16 @@ void TestGuastiAmbiente::guastoSpiegato() {
 void TestGuastiAmbiente::stampanteGuasta_data() {
     QTest::addColumn<Stampa>("guasto");
     QTest::addColumn<QString>("motivo"); // after "Stampa non riuscita: "; empty: printed
-    const QString rifiutato = QStringLiteral("il servizio di stampa ha rifiutato il lavoro");
+    // The cause in Italian, the scheduler's own words after it in brackets.
     QTest::newRow("scheduler stopped before the print")
-        << Stampa::fermo << QStringLiteral("nessuna stampante predefinita");
-    QTest::newRow("queue refuses jobs") << Stampa::rifiuta << rifiutato;
+        << Stampa::fermo
+        << QStringLiteral("il servizio di stampa non è attivo (nessuna risposta da ");
+    QTest::newRow("queue refuses jobs")
+        << Stampa::rifiuta << QStringLiteral("la coda \"zolbrena\" non accetta lavori (");
     QTest::newRow("scheduler stops as the document is handed over")
-        << Stampa::fermoAllaConsegna << rifiutato;
+        << Stampa::fermoAllaConsegna
+        << QStringLiteral("il servizio di stampa ha interrotto la consegna senza accettare il "
+                          "lavoro (");
     QTest::newRow("scheduler stops right after it took the job")
         << Stampa::fermoDopoLaConsegna << QString();
 }
@@ -427,28 +450,51 @@ void TestGuastiAmbiente::stampanteGuasta() {
     QVERIFY(f);
     QVERIFY(premi(f, "Command1"));
     const qsizetype prima = cups_->lavori().size();
-    const auto ferma = [this] { cups_->ferma(); };
+    // Ends the scheduler from the go-between's thread, and waits until it is gone, so that it
+    // reads nothing more.
+    const auto termina = [pid = cups_->pid()] {
+        kill(static_cast<pid_t>(pid), SIGTERM);
+        for (int i = 0; i < 500; ++i) {
+            QFile stato(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!stato.open(QIODevice::ReadOnly) || stato.readAll().contains(") Z ")) {
+                return;
+            }
+            QThread::msleep(10);
+        }
+    };
+    bool consegnato = false; // the job's request went by
     switch (guasto) {
     case Stampa::fermo:
         cups_->ferma();
+        intermediario_->ascolta(false); // its socket gone with it
         break;
     case Stampa::rifiuta:
         QVERIFY2(cups_->comando(QStringLiteral("cupsreject"), {SchedulatoreCups::coda}),
                  qPrintable(cups_->errore()));
         break;
     case Stampa::fermoAllaConsegna:
-        allaConsegna = ferma;
+        intermediario_->alla(
+            [](int, const Richiesta& r) {
+                return r.operazione == 0x0002; /* Print-Job */
+            },
+            termina);
         break;
     case Stampa::fermoDopoLaConsegna:
-        dopoLaConsegna = ferma;
+        intermediario_->alla(
+            [&consegnato](int, const Richiesta& r) {
+                return std::exchange(consegnato, consegnato || r.operazione == 0x0002);
+            },
+            termina);
         break;
     }
 
     QVERIFY(premi(f, "Command3"));
-    allaConsegna = nullptr;
-    dopoLaConsegna = nullptr;
+    if (guasto == Stampa::fermoAllaConsegna || guasto == Stampa::fermoDopoLaConsegna) {
+        QVERIFY2(intermediario_->eseguita(), "the chosen request never came");
+        cups_->ferma();
+    }
     QCOMPARE(cups_->attivo(), guasto == Stampa::rifiuta);
-    QVERIFY2(cups_->avvia(), qPrintable(cups_->errore()));
+    QVERIFY2(avviaCups(), qPrintable(cups_->errore()));
     QVERIFY2(cups_->comando(QStringLiteral("cupsaccept"), {SchedulatoreCups::coda}),
              qPrintable(cups_->errore()));
 
@@ -480,6 +526,55 @@ void TestGuastiAmbiente::stampanteGuasta() {
     int pagine = 0;
     const QString differenza = confrontaStampa(lavori.last(), reportDoro(false), pagine);
     QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
+}
+
+void TestGuastiAmbiente::proprietarioConservato_data() {
+    QTest::addColumn<bool>("comune"); // "O K" pressed by an ordinary user, not root
+    QTest::addColumn<uint>("proprietario");
+    QTest::addColumn<uint>("gruppo");
+    // Root may give the file back to its owner and group.
+    QTest::newRow("root") << false << 65534u << 100u;
+    // An ordinary user outside the file's group cannot give it that group: the data are
+    // saved all the same, in the user's own group.
+    QTest::newRow("ordinary user outside the file's group") << true << 65534u << 65534u;
+}
+
+// "O K" replaces "fondaz.dat" with a new file that keeps the old one's permission bits,
+// owner and group where the system allows; a hard link keeps the old content.
+void TestGuastiAmbiente::proprietarioConservato() {
+    QFETCH(bool, comune);
+    QFETCH(uint, proprietario);
+    QFETCH(uint, gruppo);
+    const QString lavoro = cartella_->percorso("lavoro");
+    QVERIFY(QDir().mkdir(lavoro) && QDir::setCurrent(lavoro));
+    QVERIFY(QFile::setPermissions(cartella_->percorso("."),
+                                  QFile::permissions(cartella_->percorso(".")) | QFile::ReadOther |
+                                      QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(".", QFile::permissions(".") | QFile::WriteOther |
+                                           QFile::ReadOther | QFile::ExeOther));
+    const QByteArray nome = QByteArray(geometria.file);
+    QVERIFY(programma_->conferma(geometria, geometria.esempio));
+    constexpr auto modo = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                          QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QVERIFY(QFile::setPermissions(QString::fromLatin1(nome), modo));
+    QVERIFY2(chown(nome.constData(), 65534, 100) == 0, std::strerror(errno));
+    QVERIFY2(link(nome.constData(), "collegamento.dat") == 0, std::strerror(errno));
+    {
+        std::optional<UtenteComune> utente;
+        if (comune) {
+            utente.emplace();
+            QVERIFY(utente->valido());
+        }
+        QVERIFY(programma_->conferma(geometria, {"5", "6", "7"}));
+    }
+    QCOMPARE(registro_->messaggi(), QStringList());
+    QCOMPARE(contenuto(QString::fromLatin1(nome)), QByteArray("5\r\n6\r\n7\r\n"));
+    const QFileInfo salvato(QString::fromLatin1(nome));
+    QCOMPARE(salvato.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), modo);
+    QCOMPARE(salvato.ownerId(), proprietario);
+    QCOMPARE(salvato.groupId(), gruppo);
+    // Replacing the file whole leaves a hard link with the earlier data.
+    QCOMPARE(contenuto(QStringLiteral("collegamento.dat")), geometria.fileEsempio);
 }
 
 ZOLBRENA_TEST_MAIN(TestGuastiAmbiente)

@@ -34,14 +34,6 @@ inline QMap<QString, QByteArray> istantanea() {
     return file;
 }
 
-inline QStringList testiDi(const QWidget* finestra, const QStringList& caselle) {
-    QStringList testi;
-    for (const QString& casella : caselle) {
-        testi << testo(finestra, casella);
-    }
-    return testi;
-}
-
 // The program as a user meets it: the main window, and the windows its menu opens.
 class Programma {
 public:

@@ -1,3 +1,4 @@
+#include "stamfile.h"
 #include "test_guasti_comune.h"
 
 #include <QFileInfo>
@@ -5,12 +6,22 @@
 #include <algorithm>
 #include <optional>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 using namespace zolbrena;
 using namespace zolbrena::prova;
 
 Q_DECLARE_METATYPE(const Dialogo*)
 
 namespace {
+
+// After "O K" while the calculation window is loaded: it still shows the earlier data.
+const QString calcoloDaRiaprire =
+    QStringLiteral("La finestra %1 mostra ancora i dati di prima: per calcolare con quelli appena "
+                   "salvati, chiuderla con %2 e riaprirla con %3.")
+        .arg(citazione("CALCOLO ZOLBRENA"), citazione("E  X  I  T"), citazione("Elaborazione"));
 
 // How a file is damaged between two openings of the calculation window.
 enum class Danno { riscritto, cancellato, cartella };
@@ -156,6 +167,9 @@ private slots:
     void fileGuastoTraDueAperture();
     void righeOltreIlRecord_data();
     void righeOltreIlRecord();
+    void cartellaRicreata();
+    void fileSpeciale_data();
+    void fileSpeciale();
 
 private:
     std::optional<CartellaDiLavoro> cartella_;
@@ -209,8 +223,11 @@ void TestGuastiDati::fileGuastoTraDueAperture_data() {
         riga(*d, "lines of letters") << r << lettere.repeated(n) << nonNumerico(*d, 1);
         // Complete files: the calculation decides.
         riga(*d, "cut inside the last line end") << r << d->fileEsempio.chopped(1) << QString();
+        // ... and says at its opening which lines hold more than the number it uses.
         riga(*d, "numbers followed by bytes that are not text")
-            << r << numeriSeguitiDaByte(d->fileEsempio) << QString();
+            << r << numeriSeguitiDaByte(d->fileEsempio)
+            << QStringLiteral("«%1\uFFFD\uFFFD\uFFFD\uFFFD\u00FF» è letto come %1")
+                   .arg(d->esempio.first());
     }
     riga(carichi, "a line of letters after good ones")
         << r << QByteArray("0\r\n0\r\n0\r\nabc\r\n0\r\n0\r\n") << nonNumerico(carichi, 4);
@@ -254,8 +271,14 @@ void TestGuastiDati::fileGuastoTraDueAperture() {
     // The window opens with what could be read and says what is missing.
     f = programma_->elaborazione();
     QVERIFY(f);
-    if (avviso.isEmpty()) {
-        QCOMPARE(registro_->messaggi(), QStringList());
+    // A complete file, whose lines hold more than their numbers: listed, and computed.
+    const bool completo = avviso.isEmpty() ||
+                          registro_->messaggi().value(0).startsWith(
+                              "Nei file dei dati questi valori non sono numeri scritti per intero");
+    if (completo) {
+        QCOMPARE(registro_->messaggi().size(), avviso.isEmpty() ? 0 : 1);
+        QVERIFY2(registro_->messaggi().value(0).contains(avviso),
+                 qPrintable(registro_->messaggi().value(0)));
     } else {
         QCOMPARE(registro_->messaggi().size(), 1);
         const QString& m = registro_->messaggi().first();
@@ -278,7 +301,7 @@ void TestGuastiDati::fileGuastoTraDueAperture() {
     registro_->svuota();
 
     QVERIFY(premi(f, "Command1"));
-    if (avviso.isEmpty()) {
+    if (completo) {
         QCOMPARE(registro_->messaggi(), QStringList());
         QCOMPARE(testo(f, "Text14"), caricoLimiteEsempio);
         QCOMPARE(testo(f, "Text15"), pressioneEsempio);
@@ -328,6 +351,9 @@ void TestGuastiDati::fileGuastoTraDueAperture() {
     QVERIFY(premi(d, "Command1"));
     QVERIFY(!d->isVisible());
     QCOMPARE(contenuto(nome), dialogo->fileEsempio);
+    // The window still shows what it read at its opening, and the user is told so.
+    QCOMPARE(registro_->messaggi(), QStringList{calcoloDaRiaprire});
+    registro_->svuota();
     QVERIFY(programma_->esci());
     f = programma_->elaborazione();
     QVERIFY(f);
@@ -373,6 +399,121 @@ void TestGuastiDati::righeOltreIlRecord() {
     QVERIFY(prima > 0 && picco >= prima);
     QVERIFY2((picco - prima) * 1024 < oltre,
              qPrintable(QStringLiteral("%1 KiB more at the peak").arg(picco - prima)));
+}
+
+// The working folder deleted while the program runs, then created again under its name:
+// while it is missing the windows say so and what to do; once it is back, it is used.
+void TestGuastiDati::cartellaRicreata() {
+#ifdef Q_OS_WIN
+    QSKIP("on Windows the folder a program is in cannot be removed");
+#else
+    const QString lavoro = cartella_->percorso("lavoro");
+    QVERIFY(QDir().mkdir(lavoro) && QDir::setCurrent(lavoro));
+    QVERIFY(programma_->confermaEsempio());
+    QVERIFY(programma_->elaborazione());
+    QVERIFY(programma_->esci());
+    QVERIFY(QDir(lavoro).removeRecursively());
+
+    // Missing: no advice to enter the data again, which could not help.
+    Form23* f = programma_->elaborazione();
+    QVERIFY(f);
+    const QString mancante =
+        QStringLiteral("La cartella di lavoro %1 non esiste più, e con essa i file dei dati: la "
+                       "finestra non mostra dati. Ricrearla con lo stesso nome (o ripristinarla), "
+                       "poi chiudere la finestra con %2 e riaprirla con %3; oppure chiudere il "
+                       "programma e avviarlo in un'altra cartella.")
+            .arg(citazione(lavoro), citazione("E  X  I  T"), citazione("Elaborazione"));
+    QCOMPARE(registro_->messaggi(), QStringList{mancante});
+    registro_->svuota();
+    QVERIFY(premi(f, "Command1"));
+    QCOMPARE(registro_->messaggi(), QStringList{mancante});
+    registro_->svuota();
+    QWidget* d = programma_->conferma(geometria, geometria.esempio);
+    QVERIFY(d && d->isVisible());
+    QCOMPARE(registro_->messaggi(),
+             QStringList{"Il file \"fondaz.dat\" non è stato salvato: la cartella di lavoro non "
+                         "esiste più: ricrearla con lo stesso nome e riprovare. Nella cartella "
+                         "di lavoro non c'è un file salvato in precedenza."});
+    QVERIFY(programma_->esci());
+
+    // Created again: the same "O K" saves there, and the window reads from there.
+    QVERIFY(QDir().mkdir(lavoro));
+    registro_->svuota();
+    QVERIFY(premi(d, "Command1"));
+    QVERIFY(!d->isVisible());
+    QCOMPARE(contenuto(lavoro + "/fondaz.dat"), geometria.fileEsempio);
+    for (const Dialogo* altro : {&carichi, &terreno}) {
+        QVERIFY(programma_->conferma(*altro, altro->esempio));
+    }
+    QCOMPARE(registro_->messaggi(), QStringList());
+    f = programma_->elaborazione();
+    QVERIFY(f);
+    QVERIFY(premi(f, "Command1"));
+    QCOMPARE(testo(f, "Text14"), caricoLimiteEsempio);
+    QCOMPARE(registro_->messaggi(), QStringList());
+#endif
+}
+
+void TestGuastiDati::fileSpeciale_data() {
+    QTest::addColumn<const Dialogo*>("dialogo");
+    for (const Dialogo* d : dialoghi) {
+        QTest::newRow(d->file) << d;
+    }
+}
+
+// A named pipe under a data file's name or the report's is never opened, which would wait
+// for a writer for ever, nor replaced: the window, the dialog and "S T A M P A" say so.
+void TestGuastiDati::fileSpeciale() {
+#ifdef Q_OS_WIN
+    QSKIP("named pipes in a folder are POSIX");
+#else
+    QFETCH(const Dialogo*, dialogo);
+    QVERIFY(programma_->confermaEsempio());
+    QVERIFY(QFile::remove(dialogo->file) && mkfifo(dialogo->file, 0644) == 0);
+    QVERIFY(mkfifo(nomeReport, 0644) == 0);
+    const QString file = citazione(QString::fromLatin1(dialogo->file));
+    const QString speciale = QStringLiteral("c'è un file speciale (una pipe o un dispositivo)");
+
+    Form23* f = programma_->elaborazione();
+    QVERIFY(f);
+    QCOMPARE(registro_->messaggi().size(), 1);
+    QVERIFY2(registro_->messaggi().first().contains(
+                 QStringLiteral("Il file %1 non si può leggere: nella cartella di lavoro %2 con "
+                                "questo nome.")
+                     .arg(file, speciale)),
+             qPrintable(registro_->messaggi().first()));
+    QVERIFY(programma_->esci());
+
+    // "O K" in the dialog, hidden with its texts, keeps the pipe and the texts.
+    registro_->svuota();
+    QVERIFY(dialogo->finestra(programma_->form1()));
+    QWidget* d = programma_->conferma(*dialogo, dialogo->esempio);
+    QVERIFY(d);
+    QVERIFY(d->isVisible());
+    QCOMPARE(registro_->messaggi(),
+             QStringList{QStringLiteral("Il file %1 non è stato salvato: nella cartella di lavoro "
+                                        "%2 con lo stesso nome, che non viene sostituito. Nella "
+                                        "cartella di lavoro non c'è un file salvato in "
+                                        "precedenza.")
+                             .arg(file, speciale)});
+    QVERIFY(!QFileInfo(dialogo->file).isFile());
+
+    // The report's name the same.
+    QVERIFY(QFile::remove(dialogo->file) && programma_->conferma(*dialogo, dialogo->esempio));
+    registro_->svuota();
+    f = programma_->elaborazione();
+    QVERIFY(f);
+    QVERIFY(premi(f, "Command1"));
+    QCOMPARE(testo(f, "Text14"), caricoLimiteEsempio);
+    QVERIFY(premi(f, "Command3"));
+    QCOMPARE(registro_->messaggi(),
+             QStringList{QStringLiteral("Impossibile scrivere il report \"zolbren.lst\": nella "
+                                        "cartella di lavoro %1 con lo stesso nome, che non viene "
+                                        "sostituito. Nella cartella di lavoro non c'è un report "
+                                        "precedente. Non è stato stampato nulla.")
+                             .arg(speciale)});
+    QVERIFY(!QFileInfo(nomeReport).isFile());
+#endif
 }
 
 ZOLBRENA_TEST_MAIN(TestGuastiDati)

@@ -32,6 +32,8 @@ private slots:
     void unLavoroPerPressione();
     void codaCheRifiuta();
     void schedulatoreFermo();
+    void senzaPredefinita();
+    void codaSospesa();
     void schedulatoreSospeso();
     void nuovoDocumentoDopoUnGuasto();
 
@@ -139,7 +141,8 @@ void TestStampa::codaCheRifiuta() {
              qPrintable(cups->errore()));
     QCOMPARE(r.esito, EsitoStampa::stampaFallita);
     const QString frase = fraseStampa(r);
-    QVERIFY2(frase.startsWith("Stampa non riuscita: il servizio di stampa ha rifiutato"),
+    // The cause in Italian, the scheduler's own words after it.
+    QVERIFY2(frase.startsWith("Stampa non riuscita: la coda \"zolbrena\" non accetta lavori ("),
              qPrintable(frase));
     QVERIFY2(frase.endsWith("Il report è salvato in \"zolbren.lst\"."), qPrintable(frase));
     // The same printer prints once the queue accepts jobs again.
@@ -154,10 +157,48 @@ void TestStampa::schedulatoreFermo() {
     const RisultatoStampa r = STAMPAF(statoEsempio(true), stampante, '.');
     const bool riavviato = cups->avvia();
     QCOMPARE(r.esito, EsitoStampa::stampaFallita);
-    QCOMPARE(fraseStampa(r), QStringLiteral("Stampa non riuscita: nessuna stampante predefinita. "
-                                            "Il report è salvato in \"zolbren.lst\"."));
+    // A default printer is configured: the cause is the scheduler.
+    QCOMPARE(fraseStampa(r),
+             QStringLiteral("Stampa non riuscita: il servizio di stampa non è attivo (nessuna "
+                            "risposta da %1). Il report è salvato in \"zolbren.lst\".")
+                 .arg(cartellaCups.filePath("cups.sock")));
     QCOMPARE(contenuto(nomeReport), reportDoro(true));
     QVERIFY2(riavviato, qPrintable(cups->errore()));
+}
+
+// The scheduler runs but knows no printer: that is what the user is told.
+void TestStampa::senzaPredefinita() {
+    QVERIFY2(cups->comando(QStringLiteral("lpadmin"), {"-x", SchedulatoreCups::coda}),
+             qPrintable(cups->errore()));
+    StampanteQt stampante;
+    const RisultatoStampa r = STAMPAF(statoEsempio(false), stampante, '.');
+    const bool rifatta =
+        cups->comando(QStringLiteral("lpadmin"),
+                      {"-p", SchedulatoreCups::coda, "-E", "-v", "file:///dev/null"}) &&
+        cups->comando(QStringLiteral("lpadmin"), {"-d", SchedulatoreCups::coda});
+    QCOMPARE(fraseStampa(r), QStringLiteral("Stampa non riuscita: nessuna stampante predefinita. "
+                                            "Il report è salvato in \"zolbren.lst\"."));
+    QVERIFY2(rifatta, qPrintable(cups->errore()));
+}
+
+// A paused queue takes the job and keeps it: the job is sent, and the user is told that it
+// waits until the queue is enabled again.
+void TestStampa::codaSospesa() {
+    QVERIFY2(cups->comando(QStringLiteral("cupsdisable"), {SchedulatoreCups::coda}),
+             qPrintable(cups->errore()));
+    const qsizetype prima = cups->lavori().size();
+    StampanteQt stampante;
+    const RisultatoStampa r = STAMPAF(statoEsempio(false), stampante, '.');
+    const QString avviso = stampante.avviso();
+    QVERIFY2(cups->comando(QStringLiteral("cupsenable"), {SchedulatoreCups::coda}),
+             qPrintable(cups->errore()));
+    QVERIFY2(r.esito == EsitoStampa::stampato, qPrintable(fraseStampa(r)));
+    QCOMPARE(avviso, QStringLiteral("La coda \"zolbrena\" è sospesa: il report vi attende e "
+                                    "sarà stampato quando la coda verrà riattivata."));
+    QCOMPARE(cups->lavori().size(), prima + 1);
+    // A queue that prints leaves nothing to say.
+    QCOMPARE(STAMPAF(statoEsempio(false), stampante, '.').esito, EsitoStampa::stampato);
+    QCOMPARE(stampante.avviso(), QString());
 }
 
 // A scheduler that hangs: the press fails after a short wait instead of freezing the

@@ -24,6 +24,7 @@ private slots:
     void stampaDopoIlCalcolo();
     void primaDelCalcolo();
     void schedulatoreFermo();
+    void codaSospesa();
 
 private:
     QTemporaryDir cartellaCups;
@@ -104,11 +105,33 @@ void TestStampaForm23::schedulatoreFermo() {
     cups->ferma();
     QVERIFY(premi(&finestra, "Command3"));
     const bool riavviato = cups->avvia();
+    // A default printer is configured: the cause is the scheduler.
     QCOMPARE(registro->messaggi(),
-             QStringList{QStringLiteral("Stampa non riuscita: nessuna stampante predefinita. Il "
-                                        "report è salvato in \"zolbren.lst\".")});
+             QStringList{QStringLiteral("Stampa non riuscita: il servizio di stampa non è attivo "
+                                        "(nessuna risposta da %1). Il report è salvato in "
+                                        "\"zolbren.lst\".")
+                             .arg(cartellaCups.filePath("cups.sock"))});
     QCOMPARE(contenuto(nomeReport), reportDoro(false));
     QVERIFY2(riavviato, qPrintable(cups->errore()));
+}
+
+// A paused queue takes the job: it is sent, and the user learns that it waits.
+void TestStampaForm23::codaSospesa() {
+    QVERIFY(copiaDati("esempio"));
+    Form23 finestra;
+    finestra.show();
+    QVERIFY(premi(&finestra, "Command1"));
+    QVERIFY2(cups->comando(QStringLiteral("cupsdisable"), {SchedulatoreCups::coda}),
+             qPrintable(cups->errore()));
+    const qsizetype prima = cups->lavori().size();
+    QVERIFY(premi(&finestra, "Command3"));
+    QVERIFY2(cups->comando(QStringLiteral("cupsenable"), {SchedulatoreCups::coda}),
+             qPrintable(cups->errore()));
+    QCOMPARE(registro->messaggi(),
+             QStringList{QStringLiteral("Report \"zolbren.lst\" inviato alla stampante. La coda "
+                                        "\"zolbrena\" è sospesa: il report vi attende e sarà "
+                                        "stampato quando la coda verrà riattivata.")});
+    QCOMPARE(cups->lavori().size(), prima + 1);
 }
 
 ZOLBRENA_TEST_MAIN(TestStampaForm23)

@@ -99,9 +99,12 @@ void TestStampaVerifica::schedulatoreFermo() {
     cups_->ferma();
     QVERIFY(premi(finestra_.get(), "Stampa"));
     const bool riavviato = cups_->avvia();
+    // A default printer is configured: the cause is the scheduler.
     QCOMPARE(registro_->messaggi(),
              QStringList{QStringLiteral("Il documento \"verifica.lst\" è stato scritto ma non "
-                                        "stampato: nessuna stampante predefinita.")});
+                                        "stampato: il servizio di stampa non è attivo (nessuna "
+                                        "risposta da %1).")
+                             .arg(cartellaCups_.filePath("cups.sock"))});
     QVERIFY(QFile::exists(nomeReportVerifica));
     QVERIFY2(riavviato, qPrintable(cups_->errore()));
 }

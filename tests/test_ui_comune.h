@@ -58,6 +58,15 @@ inline QString testo(const QWidget* finestra, const QString& casella) {
     return c ? c->text() : QStringLiteral("<no %1>").arg(casella);
 }
 
+// The texts of the named boxes, in order.
+inline QStringList testiDi(const QWidget* finestra, const QStringList& caselle) {
+    QStringList testi;
+    for (const QString& casella : caselle) {
+        testi << testo(finestra, casella);
+    }
+    return testi;
+}
+
 // A left click in the middle of the named button, as a user makes it.
 inline bool premi(QWidget* finestra, const QString& pulsante) {
     auto* p = controllo<QPushButton>(finestra, pulsante);

@@ -8,6 +8,7 @@ if(NOT WIN32)
 endif()
 set_tests_properties(test_form23_limiti PROPERTIES TIMEOUT 60)
 zolbrena_test(test_form_dati SOURCES test_form_dati.cpp test_ui_comune.h LIBS zolbrena_ui)
+set_tests_properties(test_form_dati PROPERTIES TIMEOUT 60)
 zolbrena_test(test_form1 SOURCES test_form1.cpp test_ui_comune.h LIBS zolbrena_ui)
 zolbrena_test(test_ui_tavole SOURCES test_ui_tavole.cpp test_ui_comune.h LIBS zolbrena_ui)
 # Label2 of the main window states the project's version.
@@ -40,3 +41,6 @@ foreach(scala IN ITEMS 1.5 2)
     set_tests_properties(test_ui_tavole_scala_${scala} PROPERTIES ENVIRONMENT
         "LC_ALL=C.UTF-8;QT_SCALE_FACTOR=${scala};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/data/ui/schermo-1920x1080.json")
 endforeach()
+# Real message boxes, where they open.
+zolbrena_test(test_messaggio SOURCES test_messaggio.cpp test_guasti_comune.h LIBS zolbrena_ui)
+set_tests_properties(test_messaggio PROPERTIES TIMEOUT 60)

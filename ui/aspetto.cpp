@@ -9,6 +9,25 @@
 namespace zolbrena {
 namespace {
 
+// The text the windows were designed with on the backgrounds they fix: a theme's own text
+// colour is chosen for the theme's backgrounds, and can be white on the fixed yellow.
+constexpr Rgb testoDisegno{0, 0, 0};
+
+// The background of a disabled box in a light theme, which its dark text goes with.
+constexpr Rgb sfondoDisabilitato{239, 239, 239};
+
+// The role a background role's text is drawn in.
+QPalette::ColorRole testoSu(QPalette::ColorRole sfondo) {
+    switch (sfondo) {
+    case QPalette::Base:
+        return QPalette::Text;
+    case QPalette::Button:
+        return QPalette::ButtonText;
+    default:
+        return QPalette::WindowText;
+    }
+}
+
 // How far a control's font is condensed and shrunk at most; beyond, it would not be legible.
 constexpr int strettoMassimo = 75; // per cent of the normal width
 constexpr double puntiMinimi = 5;
@@ -59,10 +78,11 @@ QFont carattere(const Carattere& c) {
 void coloraSfondo(QWidget& widget, QPalette::ColorRole ruolo, Rgb rgb) {
     QPalette tavolozza = widget.palette();
     tavolozza.setColor(ruolo, colore(rgb));
+    tavolozza.setColor(testoSu(ruolo), colore(testoDisegno));
     widget.setPalette(tavolozza);
 }
 
-void comeDisabilitata(QLineEdit& casella) {
+void comeDisabilitata(QLineEdit& casella, std::optional<Rgb> sfondo) {
     QPalette tavolozza = casella.palette();
     for (int ruolo = 0; ruolo < QPalette::NColorRoles; ++ruolo) {
         const auto r = static_cast<QPalette::ColorRole>(ruolo);
@@ -71,6 +91,7 @@ void comeDisabilitata(QLineEdit& casella) {
             tavolozza.setColor(QPalette::Inactive, r, tavolozza.color(QPalette::Disabled, r));
         }
     }
+    tavolozza.setColor(QPalette::Base, colore(sfondo.value_or(sfondoDisabilitato)));
     casella.setPalette(tavolozza);
 }
 

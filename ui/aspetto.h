@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <optional>
 
 class QLineEdit;
 class QWidget;
@@ -31,11 +32,13 @@ inline constexpr char famigliaCaratteri[] = "MS Sans Serif";
 
 QFont carattere(const Carattere& c);
 
+// A fixed background, and with it the text colour of the design, so that a dark or a
+// high-contrast theme cannot put its own text colour on it.
 void coloraSfondo(QWidget& widget, QPalette::ColorRole ruolo, Rgb rgb);
 
-// A read-only box looks as a disabled one, with dark text instead of the faint default;
-// only a selection shows in the usual colours.
-void comeDisabilitata(QLineEdit& casella);
+// A read-only box looks as a disabled one, with dark text instead of the faint default, on
+// its own background `sfondo` or on light grey; only a selection shows in the usual colours.
+void comeDisabilitata(QLineEdit& casella, std::optional<Rgb> sfondo);
 
 // Keeps the design font when the text fits. A stand-in font wider than the design font is
 // first condensed, then shrunk in half points, until the text fits: nothing is clipped.

@@ -1,5 +1,8 @@
 #include "dialogodati.h"
 
+#include "accessibilita.h"
+#include "cartella.h"
+#include "form23.h"
 #include "frasi.h"
 #include "messaggio.h"
 #include "numeri.h"
@@ -7,6 +10,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -20,10 +24,9 @@ namespace {
 // (`singola`: in single precision). A blank box stores 0 by design and is not told.
 std::optional<TestoNonNumerico> nonNumerico(const QLineEdit& casella, std::string_view testo,
                                             double valore, bool singola) {
-    const FormaNumero forma = formaNumero(testo);
     const float ridotto = inclinazioneSingola(valore);
     const bool infinito = singola ? std::isinf(ridotto) : std::isinf(valore);
-    if (forma == FormaNumero::vuota || (forma == FormaNumero::numero && !infinito)) {
+    if (formaNumero(testo) == FormaNumero::vuota || (numeroPerIntero(testo) && !infinito)) {
         return std::nullopt;
     }
     TestoNonNumerico t{casella.objectName(), casella.text(), std::nullopt};
@@ -39,14 +42,33 @@ DialogoDati::DialogoDati(const DisegnoDialogo& disegno, QWidget* proprietario)
     : QDialog(proprietario), disegno_(disegno) {
     costruisci(*this, *this, disegno.finestra);
     setFixedSize(size());
+    // A screen reader says a dialog's description with its name, and not the title label,
+    // whose few words it takes for a control's label. Every dialog's table begins with it.
+    const Controllo& titolo = disegno.finestra.controlli.front();
+    Q_ASSERT(titolo.tipo == TipoControllo::Etichetta);
+    setAccessibleDescription(nomeLeggibile(QString::fromUtf8(titolo.testo)));
     for (const RigaDati& riga : righeDati(disegno.file)) {
         caselle_.append(findChild<QLineEdit*>(QStringLiteral("Text%1").arg(riga.casella)));
     }
+    mostraSalvati();
     auto* ok = findChild<QPushButton*>(QStringLiteral("Command1"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &DialogoDati::conferma);
     connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
             &DialogoDati::reject);
+}
+
+void DialogoDati::mostraSalvati() {
+    // "O K" on boxes left blank would store 0 over what the file holds.
+    LetturaDati lettura;
+    if (!rientraNellaCartella() || leggiFileDati(disegno_.file, lettura)) {
+        return; // no readable file: the design-time texts
+    }
+    const std::span<const RigaDati> righe = righeDati(disegno_.file);
+    for (std::size_t i = 0; i < righe.size(); ++i) {
+        caselle_[static_cast<qsizetype>(i)]->setText(
+            lettura.testi[static_cast<std::size_t>(righe[i].casella - 1)]);
+    }
 }
 
 void DialogoDati::showEvent(QShowEvent* evento) {
@@ -55,6 +77,7 @@ void DialogoDati::showEvent(QShowEvent* evento) {
 }
 
 void DialogoDati::conferma() {
+    rientraNellaCartella(); // while the folder is missing, the write says so
     std::vector<double> valori;
     QList<TestoNonNumerico> nonNumerici;
     const std::span<const RigaDati> righe = righeDati(disegno_.file);
@@ -75,8 +98,17 @@ void DialogoDati::conferma() {
         return;
     }
     nascondi(*this);
+    QStringList frasi;
     if (!nonNumerici.isEmpty()) {
-        messaggio(parentWidget(), fraseTestiNonNumerici(disegno_.finestra, nonNumerici));
+        frasi.append(fraseTestiNonNumerici(disegno_.finestra, nonNumerici));
+    }
+    // The calculation window reads the files only when it is loaded.
+    if (const auto* calcolo = parentWidget() ? parentWidget()->findChild<Form23*>() : nullptr;
+        calcolo && calcolo->isVisible()) {
+        frasi.append(fraseCalcoloDaRiaprire());
+    }
+    if (!frasi.isEmpty()) {
+        messaggio(parentWidget(), frasi.join(QStringLiteral("\n\n")));
     }
 }
 

@@ -18,8 +18,10 @@ struct DisegnoDialogo {
 };
 
 // The three data-entry dialogs share this behaviour and differ only in their tables.
-// "O K" (Command1, also Enter) converts the boxes with legginum, writes the file and
-// hides the dialog; cancel (Command2, also Esc and the frame) unloads it.
+// Loaded, the boxes show the values the file holds, as the calculation window shows them,
+// or the design-time texts without a readable file. "O K" (Command1, also Enter) converts the boxes
+// with legginum, writes the file and hides the dialog; cancel (Command2, also Esc and the frame)
+// unloads it.
 class DialogoDati : public QDialog {
     Q_OBJECT
 
@@ -32,7 +34,8 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
-    void conferma(); // "O K"
+    void conferma();      // "O K"
+    void mostraSalvati(); // at load: the values the file holds
 
     const DisegnoDialogo& disegno_;
     QList<QLineEdit*> caselle_; // in line order of the file

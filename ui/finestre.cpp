@@ -1,6 +1,7 @@
 #include "finestre.h"
 
 #include "accessibilita.h"
+#include "casella.h"
 #include "immagine.h"
 
 #include <QGuiApplication>
@@ -28,17 +29,17 @@ QWidget* creaEtichetta(QWidget& area, const Controllo& c) {
 }
 
 QWidget* creaCasella(QWidget& area, const Controllo& c) {
-    auto* casella = new QLineEdit(QString::fromUtf8(c.testo), &area);
-    QPalette tavolozza = casella->palette();
-    tavolozza.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
-    casella->setPalette(tavolozza);
+    auto* casella = new Casella(QString::fromUtf8(c.testo), &area);
     if (c.sfondo) {
         coloraSfondo(*casella, QPalette::Base, *c.sfondo);
     }
+    QPalette tavolozza = casella->palette();
+    tavolozza.setColor(QPalette::Disabled, QPalette::Text, QColor(64, 64, 64));
+    casella->setPalette(tavolozza);
     if (!c.modificabile) {
         // Not disabled: the value can still take the focus, be selected, copied and read.
         casella->setReadOnly(true);
-        comeDisabilitata(*casella);
+        comeDisabilitata(*casella, c.sfondo);
         const Carattere design = c.font;
         QObject::connect(
             casella, &QLineEdit::textChanged, casella,

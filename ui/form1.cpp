@@ -105,12 +105,14 @@ public:
     }
 };
 
+constexpr char descrizioneFondazione[] =
+    "Sezione di una fondazione di larghezza B, posata alla profondità D sotto il piano di "
+    "campagna, con il pilastro e il carico Q.";
+
 constexpr Controllo controlli[] = {
     immagine("Picture1", 720, 600, 5895, 4695, {192, 192, 0}, {0, 192, 0}, {255, 192, 255},
              disegnaFondazione)
-        .descritta("Fondazione superficiale",
-                   "Sezione di una fondazione di larghezza B, posata alla profondità D sotto il "
-                   "piano di campagna, con il pilastro e il carico Q."),
+        .descritta("Fondazione superficiale", descrizioneFondazione),
     etichetta("Label1", 1080, 5640, 5415, 255,
               "Zolbrena: capacità portante delle fondazioni superficiali"),
     etichetta("Label2", 1320, 6000, 4935, 255,
@@ -143,6 +145,9 @@ Form1::Form1() {
                    Qt::WindowCloseButtonHint);
     auto* area = new QWidget;
     costruisci(*this, *area, disegno);
+    // The picture cannot take the focus, so a screen reader would never say what it shows:
+    // the window reached says it.
+    setAccessibleDescription(QString::fromUtf8(descrizioneFondazione));
     area->setFixedSize(area->size());
     setCentralWidget(area);
     layout()->setSizeConstraint(QLayout::SetFixedSize);

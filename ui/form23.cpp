@@ -1,6 +1,8 @@
 #include "form23.h"
 
+#include "accessibilita.h"
 #include "calcolo.h"
+#include "cartella.h"
 #include "datafiles.h"
 #include "finestre.h"
 #include "frasi.h"
@@ -13,6 +15,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <array>
 #include <string>
 #include <utility>
@@ -100,6 +103,7 @@ void Form23::carica() {
     move(pixel(schermo.width()) - width(), pixel(schermo.height()) - height());
 
     stato_ = StatoCalcolo{};
+    const bool cartella = rientraNellaCartella();
     const LetturaDati lettura = leggiDati();
     riempiStato(stato_, lettura);
     for (const FileDati file : tuttiIFileDati) {
@@ -110,10 +114,24 @@ void Form23::carica() {
         }
     }
     casella(13)->setText(QStringLiteral("3"));
-    if (!lettura.completa()) {
-        avvisoCarica_ = fraseDatiMancanti(lettura);
+    QStringList avvisi;
+    if (!cartella) {
+        // Entering the data again cannot help: the folder is what is missing.
+        avvisi.append(fraseCartellaMancante(cartellaDiLavoro()));
+        datiMancanti_ = avvisi.last();
+    } else if (!lettura.completa()) {
+        avvisi.append(fraseDatiMancanti(lettura));
         datiMancanti_ = fraseCalcoloSenzaDati(lettura);
     }
+    // A hand-edited "2,5" is shown as written and computed as 2: the user learns it at once.
+    if (!lettura.nonIntere.isEmpty()) {
+        QList<TestoNonNumerico> righe;
+        for (const RigaNonIntera& riga : lettura.nonIntere) {
+            righe.append({QStringLiteral("Text%1").arg(riga.casella), riga.testo, riga.valore});
+        }
+        avvisi.append(fraseLettiNonNumerici(disegno, righe));
+    }
+    avvisoCarica_ = avvisi.join(QStringLiteral("\n\n"));
 }
 
 void Form23::showEvent(QShowEvent* evento) {
@@ -143,19 +161,28 @@ void Form23::calcola() {
     if (!risultato.riuscito()) {
         casella(14)->setText(blank);
         casella(15)->setText(blank);
+        ritiraAnnuncio(*this);
         messaggio(this, QString::fromUtf8(risultato.errore.data(),
                                           static_cast<qsizetype>(risultato.errore.size())));
         return;
     }
     casella(14)->setText(QString::fromStdString(risultato.caricoLimite));
     casella(15)->setText(QString::fromStdString(risultato.pressioneAmmissibile));
+    // The results are many Tab stops away from the button that has the focus.
+    annuncia(*this, QStringLiteral("Carico limite %1 %2, pressione ammissibile %3 %4")
+                        .arg(casella(14)->text(), unitaCasella("Text14"), casella(15)->text(),
+                             unitaCasella("Text15")));
 }
 
 void Form23::stampa() {
+    rientraNellaCartella(); // while the folder is missing, the report's write says so
     StampanteQt stampante;
     const RisultatoStampa esito = STAMPAF(stato_, stampante, separatoreDi(QLocale::system()));
-    messaggio(this, fraseStampa(esito),
-              esito.esito == EsitoStampa::stampato ? Gravita::Informazione : Gravita::Avviso);
+    const bool stampato = esito.esito == EsitoStampa::stampato;
+    // A job taken by a paused queue is sent, but waits.
+    const QString avviso = stampato ? stampante.avviso() : QString();
+    messaggio(this, avviso.isEmpty() ? fraseStampa(esito) : fraseStampa(esito) + u' ' + avviso,
+              stampato && avviso.isEmpty() ? Gravita::Informazione : Gravita::Avviso);
 }
 
 void Form23::esci() {

@@ -29,7 +29,10 @@ constexpr DisegnoDialogo disegno{
 
 } // namespace
 
-Form3::Form3(QWidget* proprietario) : DialogoDati(disegno, proprietario) {}
+Form3::Form3(QWidget* proprietario) : DialogoDati(disegno, proprietario) {
+    // The caption says nothing to a person; a screen reader says the menu item that opened it.
+    setAccessibleName(titoloVoce("mnucarichiù"));
+}
 
 const DisegnoDialogo& disegnoForm3() {
     return disegno;

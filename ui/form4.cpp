@@ -23,7 +23,10 @@ constexpr DisegnoDialogo disegno{
 
 } // namespace
 
-Form4::Form4(QWidget* proprietario) : DialogoDati(disegno, proprietario) {}
+Form4::Form4(QWidget* proprietario) : DialogoDati(disegno, proprietario) {
+    // The caption says nothing to a person; a screen reader says the menu item that opened it.
+    setAccessibleName(titoloVoce("mnuterreno"));
+}
 
 const DisegnoDialogo& disegnoForm4() {
     return disegno;

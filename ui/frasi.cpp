@@ -51,15 +51,21 @@ QString traParentesi(const QString& parole) {
 QString motivoScrittura(const EsitoScrittura& esito) {
     switch (esito.causa) {
     case CausaScrittura::cartellaInesistente:
-        return QStringLiteral("la cartella di lavoro non esiste più");
+        return QStringLiteral("la cartella di lavoro non esiste più: ricrearla con lo stesso nome "
+                              "e riprovare");
     case CausaScrittura::cartellaOmonima:
         return QStringLiteral("nella cartella di lavoro c'è una cartella con lo stesso nome");
+    case CausaScrittura::fileSpeciale:
+        return QStringLiteral("nella cartella di lavoro c'è un file speciale (una pipe o un "
+                              "dispositivo) con lo stesso nome, che non viene sostituito");
     case CausaScrittura::solaLettura:
         return QStringLiteral("la cartella di lavoro è in sola lettura");
     case CausaScrittura::discoPieno:
         return QStringLiteral("il disco è pieno");
     case CausaScrittura::permessoNegato:
         return QStringLiteral("mancano i permessi per scrivere nella cartella di lavoro");
+    case CausaScrittura::fileSolaLettura:
+        return QStringLiteral("il file esistente è in sola lettura");
     case CausaScrittura::altra:
     case CausaScrittura::nessuna:
         break;
@@ -135,20 +141,52 @@ QString scritto(const QString& testo) {
 
 } // namespace
 
-QString fraseTestiNonNumerici(const DisegnoFinestra& disegno,
-                              const QList<TestoNonNumerico>& caselle) {
+namespace {
+
+// One line per box, by its label: what was written, and the value `verbo` it became.
+QString righeNonNumeriche(const DisegnoFinestra& disegno, const QList<TestoNonNumerico>& caselle,
+                          const char* verbo) {
     QStringList righe;
     for (const TestoNonNumerico& c : caselle) {
         const QString etichetta = citazione(etichettaDellaCasella(disegno, c.casella));
-        righe.append(c.salvato ? QStringLiteral("%1: %2 è stato salvato come %3")
-                                     .arg(etichetta, scritto(c.testo), *c.salvato)
-                               : QStringLiteral("%1: %2 è un numero troppo grande per il calcolo")
-                                     .arg(etichetta, scritto(c.testo)));
+        righe.append(
+            c.salvato ? QStringLiteral("%1: %2 %3 %4")
+                            .arg(etichetta, scritto(c.testo), QString::fromUtf8(verbo), *c.salvato)
+                      : QStringLiteral("%1: %2 è un numero troppo grande per il calcolo")
+                            .arg(etichetta, scritto(c.testo)));
     }
+    return righe.join(u'\n') +
+           QStringLiteral("\n\nIl separatore decimale è il punto, per esempio 2.5.");
+}
+
+} // namespace
+
+QString fraseTestiNonNumerici(const DisegnoFinestra& disegno,
+                              const QList<TestoNonNumerico>& caselle) {
     return QStringLiteral("I dati sono stati salvati, ma questi valori non sono numeri scritti "
                           "per intero:\n") +
-           righe.join(u'\n') +
-           QStringLiteral("\n\nIl separatore decimale è il punto, per esempio 2.5.");
+           righeNonNumeriche(disegno, caselle, "è stato salvato come");
+}
+
+QString fraseLettiNonNumerici(const DisegnoFinestra& disegno,
+                              const QList<TestoNonNumerico>& caselle) {
+    return QStringLiteral("Nei file dei dati questi valori non sono numeri scritti per intero, e "
+                          "il calcolo usa il valore indicato:\n") +
+           righeNonNumeriche(disegno, caselle, "è letto come");
+}
+
+QString fraseCartellaMancante(const QString& cartella) {
+    return QStringLiteral("La cartella di lavoro %1 non esiste più, e con essa i file dei dati: "
+                          "la finestra non mostra dati. Ricrearla con lo stesso nome (o "
+                          "ripristinarla), poi chiudere la finestra con %2 e riaprirla con %3; "
+                          "oppure chiudere il programma e avviarlo in un'altra cartella.")
+        .arg(citazione(cartella), citato(testo::esci), citazione(titoloVoce("mnucalcolo")));
+}
+
+QString fraseCalcoloDaRiaprire() {
+    return QStringLiteral("La finestra %1 mostra ancora i dati di prima: per calcolare con quelli "
+                          "appena salvati, chiuderla con %2 e riaprirla con %3.")
+        .arg(citato(testo::titoloForm23), citato(testo::esci), citazione(titoloVoce("mnucalcolo")));
 }
 
 QString fraseSalvataggio(const EsitoScrittura& esito) {
@@ -166,6 +204,11 @@ QString fraseProblema(const ProblemaDati& problema) {
         return QStringLiteral("Il file %1 non si può leggere: nella cartella di lavoro c'è una "
                               "cartella con questo nome.")
             .arg(file);
+    case GuastoLettura::speciale:
+        return QStringLiteral("Il file %1 non si può leggere: nella cartella di lavoro c'è un file "
+                              "speciale (una pipe o un dispositivo) con questo nome. Toglierlo e "
+                              "confermare di nuovo i dati con %2.")
+            .arg(file, voceMenu(problema.file));
     case GuastoLettura::illeggibile:
         return QStringLiteral("Il file %1 non si può leggere %2.")
             .arg(file, traParentesi(problema.sistema));

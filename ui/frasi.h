@@ -30,6 +30,17 @@ struct TestoNonNumerico {
 QString fraseTestiNonNumerici(const DisegnoFinestra& disegno,
                               const QList<TestoNonNumerico>& caselle);
 
+// At the calculation window's load: the lines of the files read, listed by their boxes'
+// labels, whose texts were not one whole number, with the value the calculation uses.
+QString fraseLettiNonNumerici(const DisegnoFinestra& disegno,
+                              const QList<TestoNonNumerico>& caselle);
+
+// At the calculation window's load: the working directory (its path) is gone.
+QString fraseCartellaMancante(const QString& cartella);
+
+// After "O K" while the calculation window is loaded: it still shows the earlier data.
+QString fraseCalcoloDaRiaprire();
+
 // A data file that "O K" could not save.
 QString fraseSalvataggio(const EsitoScrittura& esito);
 

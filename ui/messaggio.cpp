@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace zolbrena {
 namespace {
@@ -21,6 +23,34 @@ QMessageBox::Icon icona(Gravita gravita) {
     return QMessageBox::NoIcon;
 }
 
+// A box placed over the middle of the window it belongs to, on that window's screen. The
+// place is not left to the window manager, which may put it anywhere on the screen.
+class Scatola : public QMessageBox {
+public:
+    Scatola(Gravita gravita, const QString& testo, QWidget* finestra)
+        : QMessageBox(icona(gravita), QStringLiteral("Zolbrena"), testo, QMessageBox::Ok, finestra),
+          finestra_(finestra) {}
+
+protected:
+    void showEvent(QShowEvent* evento) override {
+        QMessageBox::showEvent(evento); // the box takes its final size here
+        if (!finestra_) {
+            return;
+        }
+        const QRect schermo = finestra_->window()->screen()->availableGeometry();
+        QRect posto(QPoint(), frameGeometry().size());
+        posto.moveCenter(finestra_->window()->frameGeometry().center());
+        posto.moveLeft(std::clamp(posto.left(), schermo.left(),
+                                  std::max(schermo.left(), schermo.right() - posto.width() + 1)));
+        posto.moveTop(std::clamp(posto.top(), schermo.top(),
+                                 std::max(schermo.top(), schermo.bottom() - posto.height() + 1)));
+        move(posto.topLeft());
+    }
+
+private:
+    QWidget* finestra_;
+};
+
 } // namespace
 
 RegistroMessaggi::RegistroMessaggi() {
@@ -38,8 +68,7 @@ void messaggio(QWidget* genitore, const QString& testo, Gravita gravita) {
         registro->finestre_.append(genitore ? genitore->window()->objectName() : QString());
         return;
     }
-    QMessageBox scatola(icona(gravita), QStringLiteral("Zolbrena"), testo, QMessageBox::Ok,
-                        genitore ? genitore : QApplication::activeWindow());
+    Scatola scatola(gravita, testo, genitore ? genitore : QApplication::activeWindow());
     scatola.exec();
 }
 

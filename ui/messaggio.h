@@ -10,8 +10,8 @@ namespace zolbrena {
 
 enum class Gravita { Informazione, Avviso, Errore };
 
-// Shows `testo` in a modal box over `genitore` (the active window when null) and returns
-// once the user has read it.
+// Shows `testo` in a modal box centred over the window of `genitore` (the active window when
+// null) and returns once the user has read it.
 void messaggio(QWidget* genitore, const QString& testo, Gravita gravita = Gravita::Avviso);
 
 // While one exists, messages are recorded here instead of shown, so that no test ever

@@ -6,14 +6,18 @@
 class QPainter;
 class QPrinter;
 
-// The platform's print service, asked directly where Qt does not ask it or does not say
-// what it answered. One implementation per platform, chosen by the build.
+// The platform's print service, asked directly where Qt does not ask it, does not say what
+// it answered, or waits on it without a time limit. One implementation per platform, chosen
+// by the build.
 namespace zolbrena {
 
-// False when the print service is there but does not answer within a few seconds, where
-// handing it a document would freeze the window. True when it answers, and when it is
-// not there at all (Qt then finds no printer at once).
-bool servizioRisponde();
+// The system's default printer, or why there is none to print on, in Italian. A service
+// that stops answering is given up within a few seconds.
+struct StampanteTrovata {
+    std::unique_ptr<QPrinter> stampante;
+    QString errore;
+};
+StampanteTrovata stampantePredefinita();
 
 // One document on its way to the print service: made before QPainter::begin() on the
 // printer, then either handed over or dropped, never half of it.
@@ -29,6 +33,9 @@ public:
     // Ends the painting and hands the document to the service. Empty when the service
     // took it; otherwise why not, in Italian.
     QString consegna(QPainter& pittore);
+    // After the service took the document: what the user must know although it did, in
+    // Italian (the job waits in a paused queue); empty when nothing.
+    QString avviso() const;
     // Ends the painting and sends nothing.
     void abbandona(QPainter& pittore);
 

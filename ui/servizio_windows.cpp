@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,8 +122,12 @@ private:
 } // namespace
 
 // The spooler is a local service that answers at once.
-bool servizioRisponde() {
-    return true;
+StampanteTrovata stampantePredefinita() {
+    const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
+    if (predefinita.isNull()) {
+        return {nullptr, QStringLiteral("nessuna stampante predefinita")};
+    }
+    return {std::make_unique<QPrinter>(predefinita, QPrinter::HighResolution), {}};
 }
 
 // Qt paints on the printer's own device context: StartDoc at QPainter::begin(), EndDoc at
@@ -155,6 +160,10 @@ QString Consegna::consegna(QPainter& pittore) {
     if (const QString motivo = rifiuto(dati_->stampante->printerName()); !motivo.isEmpty()) {
         return QStringLiteral("il servizio di stampa ha rifiutato il lavoro (%1)").arg(motivo);
     }
+    return {};
+}
+
+QString Consegna::avviso() const {
     return {};
 }
 

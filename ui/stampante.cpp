@@ -8,7 +8,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace zolbrena {
 
@@ -53,23 +52,19 @@ void StampanteQt::abbandonaDocumento() {
 
 bool StampanteQt::iniziaDocumento() {
     abbandonaDocumento();
-    // Qt would wait about a minute on a print service that is stopped.
-    if (!servizioRisponde()) {
-        errore_ = QStringLiteral("il servizio di stampa non risponde");
+    avviso_.clear();
+    StampanteTrovata predefinita = stampantePredefinita();
+    if (!predefinita.stampante) {
+        errore_ = predefinita.errore;
         return false;
     }
-    const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
-    if (predefinita.isNull()) {
-        errore_ = QStringLiteral("nessuna stampante predefinita");
-        return false;
-    }
-    stampante_ = std::make_unique<QPrinter>(predefinita, QPrinter::HighResolution);
+    stampante_ = std::move(predefinita.stampante);
     stampante_->setDocName(QStringLiteral("zolbren.lst"));
     consegna_ = std::make_unique<Consegna>(*stampante_);
     if (!consegna_->pronta() || !pittore_.begin(stampante_.get())) {
         consegna_.reset();
         errore_ = QStringLiteral("la stampante \"%1\" non accetta il documento")
-                      .arg(predefinita.printerName());
+                      .arg(stampante_->printerName());
         return false;
     }
     pittore_.setFont(carattere_);
@@ -95,6 +90,7 @@ bool StampanteQt::stampaRiga(const QString& riga) {
 
 bool StampanteQt::chiudiDocumento() {
     errore_ = consegna_->consegna(pittore_);
+    avviso_ = consegna_->avviso();
     consegna_.reset();
     return errore_.isEmpty();
 }

@@ -26,6 +26,8 @@ public:
     bool chiudiDocumento() override;
     void abbandonaDocumento() override;
     QString errore() const override { return errore_; }
+    // After a document the service took: what the user must know all the same, or empty.
+    QString avviso() const { return avviso_; }
 
 private:
     QFont carattere_;
@@ -36,6 +38,7 @@ private:
     int ascesa_ = 0;
     int y_ = 0; // top of the next line on the page
     QString errore_;
+    QString avviso_;
 };
 
 } // namespace zolbrena

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 
 namespace zolbrena {
@@ -54,21 +53,18 @@ bool disegnaPagine(QPainter& pittore, QPagedPaintDevice& foglio, const QList<QSt
 } // namespace
 
 QString stampaVerifica(const QList<QStringList>& pagine) {
-    // Qt would wait about a minute on a print service that is stopped.
-    if (!servizioRisponde()) {
-        return QStringLiteral("il servizio di stampa non risponde");
+    // Found within a few seconds, also when the print service stops answering.
+    StampanteTrovata predefinita = stampantePredefinita();
+    if (!predefinita.stampante) {
+        return predefinita.errore;
     }
-    const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
-    if (predefinita.isNull()) {
-        return QStringLiteral("nessuna stampante predefinita");
-    }
-    QPrinter stampante(predefinita, QPrinter::HighResolution);
+    QPrinter& stampante = *predefinita.stampante;
     stampante.setDocName(QString::fromLatin1(nomeReportVerifica));
     Consegna consegna(stampante);
     QPainter pittore;
     if (!consegna.pronta() || !pittore.begin(&stampante)) {
         return QStringLiteral("la stampante \"%1\" non accetta il documento")
-            .arg(predefinita.printerName());
+            .arg(stampante.printerName());
     }
     if (!disegnaPagine(pittore, stampante, pagine)) {
         consegna.abbandona(pittore);

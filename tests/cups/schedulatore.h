@@ -29,6 +29,8 @@ public:
     bool sospendi();
     bool riprendi();
     bool attivo() const { return cupsd_.state() != QProcess::NotRunning; }
+    // The scheduler's process, for a signal sent from another thread.
+    qint64 pid() const { return cupsd_.processId(); }
     QString errore() const { return errore_; }
 
     // Runs a CUPS client program (lpadmin, cupsreject ...) against this scheduler.
