@@ -1,5 +1,7 @@
 #include "reportverifica.h"
 
+#include "frasedimensionamento.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -239,6 +241,30 @@ void complessivo(Corpo& c, const RisultatoVerifica& r) {
                 .arg(c.numero(r.combinazioni[r.governante].rapporto, 3)));
 }
 
+// The smallest width that passes the same checks, searched on the verified data.
+void larghezzaMinima(Corpo& c, const ContenutoVerifica& v, char separatore) {
+    const RisultatoDimensionamento d =
+        dimensiona(v.dati, datiVerifica(v.file, v.dati.phi), v.modo, separatore);
+    c.blocco();
+    c.testo();
+    c.testo(QStringLiteral("LARGHEZZA MINIMA CHE VERIFICA"));
+    c.testi(aCapo(QStringLiteral("  "), fraseDimensionamento(d, v.modo, separatore)));
+    if (d.esito == EsitoDimensionamento::trovata) {
+        c.terna(QStringLiteral("Combinazione"),
+                {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+        const auto& k = d.verifica.combinazioni;
+        c.terna(QStringLiteral("  Ed/Rd alla larghezza minima"), k[0].rapporto, k[1].rapporto,
+                k[2].rapporto, 3);
+    }
+    QString metodo = QStringLiteral("Provate tutte le larghezze al centimetro da %1 m a %2 m con "
+                                    "le stesse verifiche; il peso W, se calcolato, segue B e L.")
+                         .arg(c.numero(0.01, 2), c.numero(d.limite, 2));
+    if (v.modo == LunghezzaL::comeInserita) {
+        metodo += QStringLiteral(" B non supera L, il lato maggiore.");
+    }
+    c.testi(aCapo(QStringLiteral("  "), metodo));
+}
+
 void sezione(Corpo& c, const QString& titolo, const QStringList& righe) {
     c.blocco();
     c.testo();
@@ -269,6 +295,7 @@ QList<QStringList> corpo(const IntestazioneVerifica& intestazione, const Contenu
     c.blocco();
     complessivo(c, v.risultato);
     risultante(c, v);
+    larghezzaMinima(c, v, separatore);
     sezione(c, QStringLiteral("RIFERIMENTI NORMATIVI"), riferimentiNorma());
     sezione(c, QStringLiteral("FUORI DAL CAMPO DI QUESTA VERIFICA"), fuoriCampoVerifica());
     return c.blocchi();

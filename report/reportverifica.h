@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dimensionamento.h"
 #include "fileverifica.h"
 #include "salvataggio.h"
 #include "stato.h"
@@ -33,6 +34,8 @@ struct ContenutoVerifica {
     const StatoCalcolo& dati;
     const FileVerifica& file;
     const RisultatoVerifica& risultato;
+    // How L follows B in the search for the smallest width that passes.
+    LunghezzaL modo = LunghezzaL::comeInserita;
 };
 
 // Fixed decimals with the user's separator, never the locale's; "-" for no value. A value

@@ -165,8 +165,9 @@ void TestFrasi::salvataggioFallito_data() {
          "la scrittura non è stata completata (Input/output error). Non è stato possibile "
          "verificare che i dati salvati in precedenza siano rimasti invariati.");
     riga("other, replacing", C::altra, F::sostituzione, P::invariato,
-         "non si è potuto sostituire il file esistente (Input/output error). I dati salvati in "
-         "precedenza sono rimasti invariati.");
+         "non si è potuto sostituire il file esistente (Input/output error): se è aperto in un "
+         "altro programma, chiuderlo e riprovare. I dati salvati in precedenza sono rimasti "
+         "invariati.");
 }
 
 // Each cause in Italian; the system's words only where the cause is not known.

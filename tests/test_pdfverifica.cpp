@@ -52,14 +52,22 @@ void TestPdfVerifica::pdf() {
              QStringList{QStringLiteral("Il PDF \"%1\" è stato salvato.").arg(percorso)});
     const QByteArray pdf = contenuto(percorso);
     QVERIFY(pdf.startsWith("%PDF"));
-    QCOMPARE(pdf.count("/Type /Page\n"), 3);
+    // The report's three pages, then the chart of the margin on a page of its own.
+    QCOMPARE(pdf.count("/Type /Page\n"), 4);
 #ifdef Q_OS_WIN
     QSKIP("the pages are read back with pdftotext, a Linux tool");
 #else
     QString errore;
     const QString letto = SchedulatoreCups::testoPdf(percorso, &errore);
     QVERIFY2(!letto.isEmpty(), qPrintable(errore));
-    comeIlReport(letto);
+    const qsizetype allegato = letto.lastIndexOf(u'\f', -2);
+    comeIlReport(letto.left(allegato + 1));
+    const QString grafico = letto.mid(allegato + 1);
+    for (const char* atteso : {"ALLEGATO: RAPPORTO Ed/Rd RISPETTO ALLA LARGHEZZA B",
+                               "Progetto:", "B = 1.16 m, L = 3.00 m (L come inserito)",
+                               "Larghezza B (m)", "B minima = 1.16 m", "Ed/Rd = 1"}) {
+        QVERIFY2(grafico.contains(QString::fromUtf8(atteso)), atteso);
+    }
 #endif
 }
 

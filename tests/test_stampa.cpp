@@ -5,6 +5,11 @@
 #include "test_stampa_comune.h"
 
 #include <QElapsedTimer>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 #include <memory>
@@ -22,6 +27,7 @@ private slots:
     void cleanup();
     void stampaIlReport_data();
     void stampaIlReport();
+    void righeDentroLaPagina();
     void unLavoroPerPressione();
     void codaCheRifiuta();
     void schedulatoreFermo();
@@ -70,6 +76,37 @@ void TestStampa::stampaIlReport() {
     // 10 points a line: more than one page
     QVERIFY2(numeroPagine >= 2, qPrintable(QString::number(numeroPagine)));
     QCOMPARE(SchedulatoreCups::testoPdf(lavori.last()).count(QChar(0x00F8)), 3);
+}
+
+// Every printed line lies inside the part of the page the printer prints on, the last line
+// of each page too: its words' boxes (pdftotext -bbox, points from the page's top edge)
+// against the default printer's own printable area.
+void TestStampa::righeDentroLaPagina() {
+    const qsizetype prima = cups->lavori().size();
+    StampanteQt stampante;
+    QCOMPARE(STAMPAF(statoEsempio(true), stampante, '.').esito, EsitoStampa::stampato);
+    const QStringList lavori = cups->lavori();
+    QCOMPARE(lavori.size(), prima + 1);
+    QPrinter carta(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    const QRectF stampabile = carta.pageLayout().paintRectPoints();
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {"-bbox", lavori.last(), "-"});
+    QVERIFY(pdftotext.waitForFinished());
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression parola(
+        QStringLiteral(R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)")re"));
+    int parole = 0;
+    for (const auto& m : parola.globalMatch(html)) {
+        ++parole;
+        QVERIFY2(m.captured(1).toDouble() >= stampabile.top() - 0.5 &&
+                     m.captured(2).toDouble() <= stampabile.bottom() + 0.5,
+                 qPrintable(QStringLiteral("a word from %1 to %2 pt, the printable area from %3 "
+                                           "to %4 pt")
+                                .arg(m.captured(1), m.captured(2))
+                                .arg(stampabile.top())
+                                .arg(stampabile.bottom())));
+    }
+    QVERIFY(parole > 100);
 }
 
 void TestStampa::unLavoroPerPressione() {

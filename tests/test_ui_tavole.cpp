@@ -321,7 +321,6 @@ private slots:
     void tavole();
     void adattamento_data();
     void adattamento();
-    void istantanee();
 
 private:
     QWidget* finestra(const QString& nome) const;
@@ -431,44 +430,6 @@ void TestUiTavole::adattamento() {
                      QFontMetricsF(progetto).tightBoundingRect(testo).height() > c->height(),
                  chi + " fitted though the design font fits");
         QVERIFY2(QFontMetricsF(font).horizontalAdvance(testo) <= spazioDi(c), chi + " clipped");
-    }
-}
-
-// Not a check: with ZOLBRENA_ISTANTANEE naming a folder, saves a picture of each window
-// there (form1.png ... form23.png), with example data typed and calculated.
-void TestUiTavole::istantanee() {
-    const QString cartella = qEnvironmentVariable("ZOLBRENA_ISTANTANEE");
-    if (cartella.isEmpty()) {
-        QSKIP("set ZOLBRENA_ISTANTANEE to a folder to save the screenshots");
-    }
-    const QList<QPair<const char*, QStringList>> dati = {
-        {"Form2", {"Text1", "2", "Text2", "3", "Text3", "1"}},
-        {"Form3",
-         {"Text7", "0.1", "Text8", "0.2", "Text9", "2000", "Text10", "20000", "Text11", "0",
-          "Text12", "0"}},
-        {"Form4", {"Text4", "1800", "Text5", "30", "Text6", "500"}},
-    };
-    for (const auto& [nomeFinestra, coppie] : dati) {
-        QWidget* f = finestra(nomeFinestra);
-        for (int i = 0; i < coppie.size(); i += 2) {
-            QVERIFY(digita(f, coppie[i], coppie[i + 1]));
-        }
-        QVERIFY(premi(f, "Command1"));
-        QVERIFY(scegli(form1_.get(),
-                       QStringLiteral("mnu") + (nomeFinestra == QString("Form2") ? "geometria"
-                                                : nomeFinestra == QString("Form3")
-                                                    ? QString::fromUtf8("carichiù")
-                                                    : "terreno")));
-    }
-    QVERIFY(premi(form1_->form23(), "Command2"));
-    eseguiEliminazioni();
-    QVERIFY(scegli(form1_.get(), "mnucalcolo"));
-    QVERIFY(premi(form1_->form23(), "Command1"));
-    QCOMPARE(testo(form1_->form23(), "Text14"), QStringLiteral("76463.87"));
-    for (const char* nome : {"Form1", "Form2", "Form3", "Form4", "Form23"}) {
-        QWidget* f = finestra(nome);
-        QVERIFY(f->isVisible());
-        QVERIFY(f->grab().save(cartella + "/" + QString::fromLatin1(nome).toLower() + ".png"));
     }
 }
 

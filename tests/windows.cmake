@@ -33,6 +33,16 @@ add_test(NAME test_stampa_wine
 # Two Wine prefixes of its own, each started afresh.
 set_tests_properties(test_stampa_wine PROPERTIES TIMEOUT 600)
 
+# A report held open by another program, which only Windows forbids replacing.
+zolbrena_test(test_report_aperto SOURCES windows/test_report_aperto.cpp LIBS zolbrena_ui)
+target_include_directories(test_report_aperto PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+
+# The windows under Windows's own style, from the Qt build's plugins.
+zolbrena_test(test_stile_windows SOURCES windows/test_stile_windows.cpp LIBS zolbrena_ui)
+get_filename_component(ZOLBRENA_QT_PLUGIN ${ZOLBRENA_QT_BIN}/../plugins ABSOLUTE)
+set_property(TEST test_stile_windows APPEND PROPERTY ENVIRONMENT
+             "WINEQT_PLUGIN_PATH=Z:${ZOLBRENA_QT_PLUGIN}")
+
 get_property(prove DIRECTORY PROPERTY TESTS)
 foreach(prova IN LISTS prove)
     if(prova MATCHES "^wine_")

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <algorithm>
 #include <iterator>
 
@@ -51,6 +53,11 @@ QWidget* creaPulsante(QWidget& area, const Controllo& c) {
     // Enter presses the button that has the focus, in a dialog or not.
     pulsante->setAutoDefault(true);
     if (c.sfondo) {
+        // Windows's own style draws a native face over the palette's colour; Fusion draws
+        // the palette's. Made after the button and owned by its window, it outlives it.
+        QStyle* stile = QStyleFactory::create(QStringLiteral("Fusion"));
+        stile->setParent(&area);
+        pulsante->setStyle(stile);
         coloraSfondo(*pulsante, QPalette::Button, *c.sfondo);
     }
     return pulsante;

@@ -1,8 +1,10 @@
 #include "formverifica.h"
 
 #include "finestre.h"
+#include "frasedimensionamento.h"
 #include "frasi.h"
 #include "frasiverifica.h"
+#include "graficomargine.h"
 #include "messaggio.h"
 #include "numeri.h"
 #include "reportverifica.h"
@@ -20,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
@@ -153,6 +156,7 @@ FormVerifica::FormVerifica(QWidget* proprietario) : QWidget(proprietario, Qt::Wi
     };
     costruisci();
     carica();
+    seguiDimensionamento();
 }
 
 QLineEdit* FormVerifica::casella(const char* nome) const {
@@ -243,6 +247,7 @@ void FormVerifica::costruisci() {
     avvisi_->setObjectName(QStringLiteral("avvisi"));
     avvisi_->setWordWrap(true);
     destra->addWidget(avvisi_);
+    costruisciDimensionamento(*destra);
     testo_ = new QPlainTextEdit;
     testo_->setObjectName(QStringLiteral("documento"));
     testo_->setAccessibleName(QStringLiteral("Documento della verifica"));
@@ -363,7 +368,7 @@ void FormVerifica::mostraPesoCalcolato() {
 
 // The boxes as a record, or none when a box does not hold one whole number (the user is
 // told which).
-std::optional<FileVerifica> FormVerifica::leggiCaselle() {
+std::optional<FileVerifica> FormVerifica::leggiCaselle(bool avvisa) {
     QStringList sbagliate;
     const auto numero = [&](const Casella& c) {
         const std::string testo = casella(c.nome)->text().toStdString();
@@ -388,6 +393,9 @@ std::optional<FileVerifica> FormVerifica::leggiCaselle() {
     f.attritoBase = attritoDelTerreno_->isChecked() ? std::nullopt : std::optional(attrito);
     f.adesione = numero(casellaAdesione);
     if (!sbagliate.isEmpty()) {
+        if (!avvisa) {
+            return std::nullopt;
+        }
         messaggio(this, QStringLiteral("Questi valori non sono numeri scritti per intero: %1. Il "
                                        "separatore decimale è il punto, per esempio 2.5.")
                             .arg(sbagliate.join(QStringLiteral(", "))));
@@ -484,7 +492,7 @@ void FormVerifica::adattaAlloSchermo() {
 QList<QStringList> FormVerifica::pagine() const {
     const IntestazioneVerifica intestazione{file_.progetto, QDate::currentDate(),
                                             QStringLiteral(ZOLBRENA_VERSIONE)};
-    return pagineVerifica(intestazione, {dati_, file_, *risultato_},
+    return pagineVerifica(intestazione, {dati_, file_, *risultato_, modoL()},
                           separatoreDi(QLocale::system()));
 }
 
@@ -518,13 +526,93 @@ void FormVerifica::salvaPdf() {
     if (percorso.isEmpty()) {
         return;
     }
-    if (const QString errore = esportaPdfVerifica(pagine(), percorso); !errore.isEmpty()) {
+    // The chart of what was verified, not of the boxes as they are now.
+    const DatiGrafico grafico = datiGrafico(dati_, datiVerifica(file_, dati_.phi), modoL(),
+                                            separatoreDi(QLocale::system()));
+    const auto allegato = [&](QPainter& p, const QRectF& r) {
+        disegnaPaginaGrafico(p, r, grafico, file_.progetto.progetto);
+    };
+    if (const QString errore = esportaPdfVerifica(pagine(), percorso, allegato);
+        !errore.isEmpty()) {
         messaggio(this,
                   QStringLiteral("Il PDF \"%1\" non è stato salvato: %2.").arg(percorso, errore));
         return;
     }
     messaggio(this, QStringLiteral("Il PDF \"%1\" è stato salvato.").arg(percorso),
               Gravita::Informazione);
+}
+
+void FormVerifica::costruisciDimensionamento(QVBoxLayout& colonna) {
+    auto* riquadro = new QGroupBox(QStringLiteral("Larghezza minima che verifica"));
+    auto* dentro = new QVBoxLayout(riquadro);
+    auto* scelta = new QHBoxLayout;
+    auto* comeInserito = new QRadioButton(QStringLiteral("L come &inserito"));
+    comeInserito->setObjectName(QStringLiteral("lComeInserito"));
+    comeInserito->setToolTip(QStringLiteral("cerca B con il lato maggiore L di \"fondaz.dat\""));
+    comeInserito->setChecked(true);
+    lInProporzione_ = new QRadioButton(QStringLiteral("L in p&roporzione a B"));
+    lInProporzione_->setObjectName(QStringLiteral("lInProporzione"));
+    lInProporzione_->setToolTip(QStringLiteral("cerca B con L/B come in \"fondaz.dat\", L "
+                                               "arrotondato al centimetro superiore"));
+    scelta->addWidget(comeInserito);
+    scelta->addWidget(lInProporzione_);
+    scelta->addStretch();
+    dentro->addLayout(scelta);
+    larghezzaMinima_ = new QLabel;
+    larghezzaMinima_->setObjectName(QStringLiteral("larghezzaMinima"));
+    larghezzaMinima_->setWordWrap(true);
+    larghezzaMinima_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    dentro->addWidget(larghezzaMinima_);
+    grafico_ = new GraficoMargine;
+    dentro->addWidget(grafico_, 1);
+    colonna.addWidget(riquadro, 1);
+}
+
+// Recomputed at once on every change: no button to press.
+void FormVerifica::seguiDimensionamento() {
+    for (QLineEdit* c : findChildren<QLineEdit*>()) {
+        if (!c->isReadOnly()) {
+            connect(c, &QLineEdit::textChanged, this, &FormVerifica::aggiornaDimensionamento);
+        }
+    }
+    for (QCheckBox* c : {pesoCalcolato_, attritoDelTerreno_}) {
+        connect(c, &QCheckBox::toggled, this, &FormVerifica::aggiornaDimensionamento);
+    }
+    connect(lInProporzione_, &QRadioButton::toggled, this, &FormVerifica::aggiornaDimensionamento);
+    // The document on screen is the one "Stampa" prints, with the chosen L.
+    connect(lInProporzione_, &QRadioButton::toggled, this, [this] {
+        if (risultato_) {
+            mostraRisultato();
+        }
+    });
+    aggiornaDimensionamento();
+}
+
+void FormVerifica::aggiornaDimensionamento() {
+    if (!datiMancanti_.isEmpty()) {
+        larghezzaMinima_->setText(
+            QStringLiteral("La larghezza minima richiede i tre file di dati."));
+        grafico_->mostra({});
+        return;
+    }
+    const std::optional<FileVerifica> letto = leggiCaselle(false);
+    if (!letto) {
+        larghezzaMinima_->setText(
+            QStringLiteral("La larghezza minima attende un numero in ogni casella."));
+        grafico_->mostra({});
+        return;
+    }
+    const char separatore = separatoreDi(QLocale::system());
+    DatiGrafico g = datiGrafico(dati_, datiVerifica(*letto, dati_.phi), modoL(), separatore);
+    const RifiutoVerifica rifiuto = g.dimensionamento.verifica.rifiuto;
+    larghezzaMinima_->setText(rifiuto == RifiutoVerifica::nessuno
+                                  ? fraseDimensionamento(g.dimensionamento, g.modo, separatore)
+                                  : fraseRifiutoVerifica(rifiuto));
+    grafico_->mostra(std::move(g));
+}
+
+LunghezzaL FormVerifica::modoL() const {
+    return lInProporzione_->isChecked() ? LunghezzaL::inProporzione : LunghezzaL::comeInserita;
 }
 
 } // namespace zolbrena

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "datafiles.h"
+#include "dimensionamento.h"
 #include "fileverifica.h"
 #include "verifica.h"
 
@@ -14,9 +15,13 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QRadioButton;
+class QVBoxLayout;
 class QTableWidget;
 
 namespace zolbrena {
+
+class GraficoMargine;
 
 // "Verifica SLU — NTC 2018": the data of the three files shown read-only, the actions and the
 // project's heading entered and kept in "verifica.dat", the three checks on request, their
@@ -42,7 +47,7 @@ private:
     void costruisci();
     void carica();
     void mostraFile(const LetturaVerifica& lettura);
-    std::optional<FileVerifica> leggiCaselle();
+    std::optional<FileVerifica> leggiCaselle(bool avvisa = true);
     void verifica();
     void mostraRisultato();
     QList<QStringList> pagine() const;
@@ -51,6 +56,11 @@ private:
     void aggiornaPeso();
     void mostraPesoCalcolato();
     void adattaAlloSchermo();
+    // The smallest width and the chart of the margin, following every change of the boxes.
+    void costruisciDimensionamento(QVBoxLayout& colonna);
+    void seguiDimensionamento();
+    void aggiornaDimensionamento();
+    LunghezzaL modoL() const;
 
     StatoCalcolo dati_;    // the three files' values, phi in degrees
     QString datiMancanti_; // why the three files cannot be verified, or empty
@@ -64,6 +74,9 @@ private:
     QLabel* avvisi_ = nullptr;
     QPlainTextEdit* testo_ = nullptr;
     QWidget* contenuto_ = nullptr; // what the window scrolls when the screen is too small
+    QRadioButton* lInProporzione_ = nullptr;
+    QLabel* larghezzaMinima_ = nullptr;
+    GraficoMargine* grafico_ = nullptr;
 };
 
 } // namespace zolbrena

@@ -36,6 +36,16 @@ QString citato(const char* testo) {
     return citazione(QString::fromUtf8(testo));
 }
 
+// The system's own words in brackets inside a sentence, without their own full stop
+// (Windows ends them with one).
+QString traParentesi(const QString& parole) {
+    QString testo = parole.trimmed();
+    if (testo.endsWith(u'.')) {
+        testo.chop(1);
+    }
+    return QStringLiteral("(%1)").arg(testo);
+}
+
 // Why a write failed: in Italian where the cause is known, else the system's own words in
 // brackets after where the write stopped.
 QString motivoScrittura(const EsitoScrittura& esito) {
@@ -69,12 +79,14 @@ QString motivoScrittura(const EsitoScrittura& esito) {
         fase = QStringLiteral("la scrittura non è stata completata");
         break;
     case FaseScrittura::sostituzione:
-        fase = QStringLiteral("non si è potuto sostituire il file esistente");
-        break;
+        // On Windows a file open in another program cannot be replaced.
+        return QStringLiteral("non si è potuto sostituire il file esistente %1: se è aperto in "
+                              "un altro programma, chiuderlo e riprovare")
+            .arg(traParentesi(esito.sistema));
     case FaseScrittura::completata:
         break;
     }
-    return QStringLiteral("%1 (%2)").arg(fase, esito.sistema);
+    return QStringLiteral("%1 %2").arg(fase, traParentesi(esito.sistema));
 }
 
 // What the user may rely on about the earlier file: each claim was checked on disk.
@@ -198,7 +210,8 @@ QString fraseProblema(const ProblemaDati& problema) {
                               "confermare di nuovo i dati con %2.")
             .arg(file, voceMenu(problema.file));
     case GuastoLettura::illeggibile:
-        return QStringLiteral("Il file %1 non si può leggere (%2).").arg(file, problema.sistema);
+        return QStringLiteral("Il file %1 non si può leggere %2.")
+            .arg(file, traParentesi(problema.sistema));
     case GuastoLettura::incompleto:
         return QStringLiteral("Il file %1 è incompleto (%2 %3 su %4): confermare di nuovo i dati "
                               "con %5.")

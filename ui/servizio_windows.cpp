@@ -88,6 +88,11 @@ QString rifiuto(const QString& stampante) {
 
 // Qt's Windows print engine only logs a failed EndPage or EndDoc, where the spooler says
 // it did not take the document: while the painting ends, its warnings are listened to.
+// Nothing better is there on Qt 6.4: its end() returns true and sets the printer back to
+// Idle whatever EndDoc answered, the device context is gone by then, and the spooler keeps
+// no trace of a refused job, nor of one already printed, to tell the two apart. The
+// warning's opening words are the engine's own; test_stampa_wine's refusing queue fails
+// if another Qt words them otherwise.
 class AscoltoFineDocumento {
 public:
     AscoltoFineDocumento() {

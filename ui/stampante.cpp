@@ -2,6 +2,8 @@
 
 #include "servizio.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -11,12 +13,23 @@ namespace zolbrena {
 
 namespace {
 
-// The report's columns line up only in a fixed-pitch font.
+// The report's columns line up only in a fixed-pitch face. Where the build has put one beside
+// the program (Windows, whose own faces are not sure to be there), that one is used, loaded
+// from its file: a face loaded from memory is printed as outlines, not as text.
 QFont carattereFisso() {
-    QFont carattere = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (!QFontInfo(carattere).fixedPitch()) {
-        carattere = QFont(QStringLiteral("Monospace"));
-        carattere.setStyleHint(QFont::TypeWriter);
+    const QString accanto = QCoreApplication::applicationDirPath() +
+                            QStringLiteral("/caratteri/LiberationMono-Regular.ttf");
+    static const int incluso =
+        QFile::exists(accanto) ? QFontDatabase::addApplicationFont(accanto) : -1;
+    QFont carattere;
+    if (incluso >= 0) {
+        carattere = QFont(QFontDatabase::applicationFontFamilies(incluso).constFirst());
+    } else {
+        carattere = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        if (!QFontInfo(carattere).fixedPitch()) {
+            carattere = QFont(QStringLiteral("Monospace"));
+            carattere.setStyleHint(QFont::TypeWriter);
+        }
     }
     carattere.setPointSizeF(10);
     return carattere;

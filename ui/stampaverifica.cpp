@@ -46,6 +46,15 @@ bool disegnaPagine(QPainter& pittore, QPagedPaintDevice& foglio, const QList<QSt
     return true;
 }
 
+// The attachment on a new page, in the whole printable area; false when no page was given.
+bool disegnaAllegato(QPainter& pittore, QPagedPaintDevice& foglio, const Allegato& allegato) {
+    if (!foglio.newPage()) {
+        return false;
+    }
+    allegato(pittore, QRectF(0, 0, foglio.width(), foglio.height()));
+    return true;
+}
+
 } // namespace
 
 QFont carattereFisso() {
@@ -80,7 +89,8 @@ QString stampaVerifica(const QList<QStringList>& pagine) {
     return consegna.consegna(pittore);
 }
 
-QString esportaPdfVerifica(const QList<QStringList>& pagine, const QString& percorso) {
+QString esportaPdfVerifica(const QList<QStringList>& pagine, const QString& percorso,
+                           const Allegato& allegato) {
     // An earlier file of that name is replaced only by a whole new one; unbuffered, as for
     // the data files, so that a failed last write is not lost.
     QSaveFile file(percorso);
@@ -97,6 +107,9 @@ QString esportaPdfVerifica(const QList<QStringList>& pagine, const QString& perc
         QPainter pittore;
         if (pittore.begin(&pdf)) {
             disegnate = disegnaPagine(pittore, pdf, pagine);
+            if (disegnate && allegato) {
+                disegnate = disegnaAllegato(pittore, pdf, allegato);
+            }
             disegnate = pittore.end() && disegnate;
         }
     }

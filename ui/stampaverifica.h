@@ -2,8 +2,12 @@
 
 #include <QFont>
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <functional>
+
+class QPainter;
 
 // The verification's report on paper and in a PDF: one printed page for each page of the
 // report, so that its page numbers hold.
@@ -17,7 +21,12 @@ QFont carattereFisso();
 // when the service took the document; otherwise why not, in Italian.
 QString stampaVerifica(const QList<QStringList>& pagine);
 
-// To a PDF file at `percorso`, with Qt's own writer. Empty on success; otherwise why not.
-QString esportaPdfVerifica(const QList<QStringList>& pagine, const QString& percorso);
+// What a page after the report's shows, painted in its printable area.
+using Allegato = std::function<void(QPainter&, const QRectF&)>;
+
+// To a PDF file at `percorso`, with Qt's own writer, and `allegato` on a page of its own when
+// given. Empty on success; otherwise why not.
+QString esportaPdfVerifica(const QList<QStringList>& pagine, const QString& percorso,
+                           const Allegato& allegato = {});
 
 } // namespace zolbrena

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# The Windows installer end to end under Wine, on the X display in DISPLAY (xvfb-run):
-# silent install into a fresh prefix, the exe's version information and icon, the program
-# started from its Start-menu entry, the worked example typed into its windows, the report
-# compared with the golden file, then a silent uninstall that leaves nothing behind; last,
-# the portable folder from the zip, working in the folder it is started in.
+# The Windows installer end to end under Wine's desktop, on the X display in DISPLAY
+# (xvfb-run): silent install into a fresh prefix, the exe's version information and icon;
+# the program started from its Start-menu entry, with the keyboard from the first key and
+# no click, working in the user's Documents folder where the shell says it is (moved, as
+# OneDrive moves it); uninstalling or upgrading while it runs refused, leaving everything;
+# the worked example typed into its windows, the report compared with the golden file; a
+# silent uninstall that leaves nothing behind. Then the installer's own pages by keyboard,
+# ending on "Avvia Zolbrena", with no Documents folder at all: the launcher says where the
+# files go. Last, the portable folder from the zip, working in the folder it is started in.
 # Usage: test_pacchetto.sh BUILD_DIR VERSION SOURCE_DIR
 set -euo pipefail
 
@@ -14,7 +18,7 @@ installatore=$build/zolbrena-$versione-win64-setup.exe
 lavoro=$(mktemp -d)
 
 export WINEPREFIX=$lavoro/prefisso WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-# The prefix's Documents folder follows HOME; no printer of the host is listed.
+# No printer of the host is listed.
 export HOME=$lavoro/casa CUPS_SERVER=$lavoro/nessun-servizio.sock LC_ALL=C.UTF-8
 mkdir -p "$HOME"
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$lavoro"' EXIT
@@ -28,18 +32,37 @@ errore() {
 }
 [[ -f $installatore ]] || errore "$installatore is missing (build the target pacchetti)"
 
+# shellcheck source=../../scripts/finestre-x11.sh
+. "$sorgenti/scripts/finestre-x11.sh"
+altra() { # a visible window of that title other than the one given
+    finestre "$1" | grep -vx "$2" | head -1 | grep .
+}
+uguale() { cmp -s "$1" "$2"; }
+
 wineboot -i </dev/null >/dev/null 2>&1
+# Wine's desktop: one window of Wine's own holds the program's windows, and Wine alone says
+# which of them has the keyboard, as Windows does.
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Zolbrena /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Zolbrena /d 1280x1024 /f >/dev/null 2>&1
 programmi=$WINEPREFIX/drive_c/Program\ Files/Zolbrena
 menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Zolbrena.lnk
 chiave='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zolbrena'
+cartelle='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders'
+utente=$WINEPREFIX/drive_c/users/$(id -un)
+installati=(zolbrena.exe zolbrena-avvio.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll
+    Qt6PrintSupport.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll
+    platforms/qwindows.dll styles/qwindowsvistastyle.dll caratteri/LiberationMono-Regular.ttf
+    LICENSE.txt LiberationMono-LICENSE.txt disinstalla.exe)
+tutti_installati() {
+    local file
+    for file in "${installati[@]}"; do
+        [[ -f $programmi/$file ]] || errore "$1: $file is not installed"
+    done
+}
 
 echo "== silent install"
 wine "$installatore" /S
-for file in zolbrena.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll \
-    libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll \
-    styles/qwindowsvistastyle.dll disinstalla.exe; do
-    [[ -f $programmi/$file ]] || errore "$file is not installed"
-done
+tutti_installati "after installing"
 [[ -f $menu ]] || errore "no Start-menu entry"
 voce=$(wine reg query "$chiave" 2>/dev/null | tr -d '\r')
 for atteso in "DisplayName    REG_SZ    Zolbrena" "DisplayVersion    REG_SZ    $versione" \
@@ -47,6 +70,13 @@ for atteso in "DisplayName    REG_SZ    Zolbrena" "DisplayVersion    REG_SZ    $
     'UninstallString    REG_SZ    "C:\Program Files\Zolbrena\disinstalla.exe"'; do
     grep -qF "$atteso" <<<"$voce" || errore "the uninstall entry lacks: $atteso"
 done
+# The size in the installed programs, in kilobytes: the files installed, give or take
+# the uninstaller and rounding.
+stimata=$(sed -n 's/.*EstimatedSize    REG_DWORD    0x\([0-9a-f]*\).*/\1/p' <<<"$voce")
+[[ -n $stimata ]] || errore "the uninstall entry has no EstimatedSize"
+occupati=$(du -sk --apparent-size "$programmi" | cut -f1)
+((occupati - 300 < 16#$stimata && 16#$stimata <= occupati)) ||
+    errore "EstimatedSize is $((16#$stimata)) KB for $occupati KB installed"
 
 echo "== version information and icon"
 exe=$programmi/zolbrena.exe
@@ -61,89 +91,144 @@ for atteso in ProductName Zolbrena ProductVersion "$versione" FileDescription \
     [[ $informazioni == *"$testo"* ]] || errore "the version information lacks \"$atteso\""
 done
 
-echo "== the program, started from the Start menu"
-documenti=$WINEPREFIX/drive_c/users/$(id -un)/Documents
+echo "== the program, from the Start menu, in a Documents folder moved elsewhere"
+documenti=$utente/OneDrive/Documenti
+mkdir -p "$documenti"
+wine reg add "$cartelle" /v Personal /t REG_EXPAND_SZ /d '%USERPROFILE%\OneDrive\Documenti' /f \
+    >/dev/null 2>&1
 cd "$lavoro"
 wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Zolbrena.lnk'
-
-finestra() { # waits for a visible window of that exact title
-    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
-}
 form1=$(finestra Zolbrena) || errore "the main window did not appear"
-geometria=$(xwininfo -id "$form1")
-grep -q 'Map State: IsViewable' <<<"$geometria" || errore "the main window is not shown"
 
-# The menu through the keyboard, once a click on the picture has made the main window
-# active: Alt reaches the menu bar, Return opens "Dati" on its first item.
-voce() { # Right presses on the menu bar, then Down presses in the drop-down
-    xdotool mousemove --window "$form1" 240 300 click 1
-    sleep 0.8
-    xdotool key alt
-    sleep 0.5
-    for ((i = 0; i < $1; i++)); do xdotool key Right; done
-    xdotool key Return
-    sleep 0.3
-    for ((i = 0; i < $2; i++)); do xdotool key Down; done
-    (($1 > 0)) || xdotool key Return
-    sleep 1
-}
-scrivi() { # the boxes of the active dialog, then O K
+scrivi() { # TITLE FILE VALUES...: the dialog's boxes, then O K, which writes FILE
+    local titolo=$1 file=$2 testo
+    shift 2
     for testo in "$@"; do
         xdotool type "$testo"
         xdotool key Tab
     done
     xdotool key Return
-    sleep 1
+    attendi chiusa "$titolo" || errore "O K did not close \"$titolo\""
+    attendi uguale "$documenti/$file" "$sorgenti/tests/data/ui/esempio/$file" ||
+        errore "$file in Documents is not the worked example's"
 }
-voce 0 0 && scrivi 2 3 1
-voce 0 1 && scrivi 0 0 0 0
-voce 0 2 && scrivi 1800 30 0
-for nome in fondaz carichi terreno; do
-    cmp -s "$documenti/$nome.dat" "$sorgenti/tests/data/ui/esempio/$nome.dat" ||
-        errore "$nome.dat in Documents differs from the worked example"
-done
+# The first key, with no click before it, opens "Geometria fondazioni".
+voce 0 0
+finestra 'Dati geometrici fondazione' >/dev/null ||
+    errore "the main window did not take the keyboard at start"
+scrivi 'Dati geometrici fondazione' fondaz.dat 2 3 1
+
+echo "== uninstalling and upgrading while the program runs"
+# The uninstaller run in place (_?=), so that its exit code is its own: a batch file,
+# since Wine quotes an argument with blanks.
+printf '@"C:\\Program Files\\Zolbrena\\disinstalla.exe" /S _?=C:\\Program Files\\Zolbrena\r\n' \
+    >"$WINEPREFIX/drive_c/disinstalla.bat"
+esito=0
+wine cmd /c 'C:\disinstalla.bat' || esito=$?
+((esito == 2)) || errore "uninstalling the running program gave exit code $esito, not 2"
+tutti_installati "after uninstalling the running program"
+wine reg query "$chiave" >/dev/null 2>&1 || errore "uninstalling the running program removed its entry"
+esito=0
+wine "$installatore" /S || esito=$?
+((esito == 2)) || errore "upgrading the running program gave exit code $esito, not 2"
+tutti_installati "after upgrading the running program"
+
+echo "== the worked example"
+voce 0 1
+finestra Form3 >/dev/null || errore "\"Carichi agenti\" did not open Form3"
+scrivi Form3 carichi.dat 0 0 0 0
+voce 0 2
+finestra Form4 >/dev/null || errore "\"Caratteristiche terreno\" did not open Form4"
+scrivi Form4 terreno.dat 1800 30 0
 
 voce 1 0
 finestra 'CALCOLO ZOLBRENA' >/dev/null || errore "the calculation window did not appear"
-# The result boxes are disabled: the buttons alone take the focus, C A L C O L O first.
-xdotool key space
-sleep 1
-xdotool key Tab space
-sleep 2
-cmp "$documenti/zolbren.lst" "$sorgenti/tests/data/report/esempio.lst" ||
+# The window opens with the focus on C A L C O L O; Tab goes on to S T A M P A.
+xdotool key space Tab space
+attendi uguale "$documenti/zolbren.lst" "$sorgenti/tests/data/report/esempio.lst" ||
     errore "zolbren.lst differs from the golden report"
 # No printer: the message says so, and the report stays. Then E X I T, and "Fine".
+messaggio=$(attendi altra Zolbrena "$form1") || errore "no message after S T A M P A"
 xdotool key Return
-sleep 0.5
+attendi sparita "$messaggio" || errore "Return did not close the message"
 xdotool key Tab space
-sleep 1
-voce 2 0
-# A process that has ended may stay a zombie until Wine reaps it.
-vivo() { ps -eo stat=,args= | grep -v '^Z' | grep -q '[Z]olbrena.zolbrena\.exe'; }
-# Wine's teardown of a process can take seconds on a loaded machine.
-for ((i = 0; i < 150; i++)); do vivo && sleep 0.2; done
-! vivo || { ps -eo pid,stat,args | grep -i '[z]olbrena' >&2; errore "\"Fine\" did not end the program"; }
+attendi chiusa 'CALCOLO ZOLBRENA' || errore "E X I T did not close the calculation window"
+fine
+# The program in this prefix (other Wine sessions may run one too); a process that has ended
+# may stay a zombie until Wine reaps it, with no environment left.
+vivo() {
+    local p
+    for p in $(pgrep -f 'Zolbrena.zolbrena\.exe'); do
+        tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && return 0
+    done
+    return 1
+}
+finito() { ! vivo; }
+attendi finito || { ps -eo pid,stat,args | grep -i '[z]olbrena' >&2; errore "\"Fine\" did not end the program"; }
 
 echo "== silent uninstall"
-# Everything of the session gone first, so that no file of the program is still held.
-wineserver -w
+# The uninstaller goes on from a copy of its own in the temporary folder.
 wine "$programmi/disinstalla.exe" /S
-wineserver -w
-[[ ! -e $programmi ]] || errore "left in Program Files: $(ls -A "$programmi")"
+tolto() { [[ ! -e $programmi ]]; }
+attendi tolto || errore "left in Program Files: $(ls -A "$programmi")"
 [[ ! -e $menu ]] || errore "the Start-menu entry is left"
 wine reg query "$chiave" >/dev/null 2>&1 && errore "the uninstall entry is left"
 [[ -f $documenti/zolbren.lst ]] || errore "uninstalling removed the user's report"
+
+echo "== the installer's pages by keyboard, then Avvia Zolbrena with no Documents folder"
+wine reg add "$cartelle" /v Personal /t REG_EXPAND_SZ /d 'C:\nessuna\cartella' /f >/dev/null 2>&1
+titolo="Installazione di Zolbrena $versione"
+wine "$installatore" &
+finestra "$titolo" >/dev/null || errore "the installer's window did not appear"
+# Avanti on the welcome page, Installa on the folder's page.
+xdotool key Return Return
+finestra "${titolo% ?}: completata" >/dev/null || errore "the installer did not reach its last page"
+tutti_installati "after installing by its pages"
+# Chiudi, with "Avvia Zolbrena" ticked: the launcher says where the files go, then the
+# program starts there.
+xdotool key Return
+# The launcher's message and the program's main window have the same title.
+avviso=$(finestra Zolbrena) || errore "no word about the missing Documents folder"
+xdotool key Return
+attendi sparita "$avviso" || errore "Return did not close the launcher's message"
+form1=$(finestra Zolbrena) || errore "Avvia Zolbrena did not start the program"
+voce 0 0
+finestra 'Dati geometrici fondazione' >/dev/null || errore "the started program has no keyboard"
+documenti=$utente
+scrivi 'Dati geometrici fondazione' fondaz.dat 2 3 1
+
+echo "== the uninstaller's pages, while the program runs"
+titolo="Disinstallazione di Zolbrena $versione ?" # a page may add a blank
+wine "$programmi/disinstalla.exe" &
+pagina=$(finestra "$titolo") || errore "the uninstaller's window did not appear"
+# Disinstalla: the program is open, a message asks to close it.
+xdotool key Return
+attendi altra "$titolo" "$pagina" >/dev/null || errore "the uninstaller did not ask to close the program"
+[[ -f $programmi/zolbrena.exe ]] || errore "the uninstaller removed the running program"
+# "Fine" in the program (the message has the keyboard: a click gives it back), then
+# Riprova in the message, which has the keyboard again.
+xdotool mousemove --window "$form1" 240 300 click 1
+fine
+attendi finito || errore "\"Fine\" did not end the program"
+xdotool key Return
+finestra "${titolo% ?}: completata" >/dev/null || errore "the uninstaller did not reach its last page"
+xdotool key Return
+attendi tolto || errore "left in Program Files: $(ls -A "$programmi")"
+
 echo "== the portable folder, started in a folder of its own"
 (cd "$lavoro" && cmake -E tar xf "$build/zolbrena-$versione-win64.zip")
 portatile=$lavoro/zolbrena-$versione-win64
-for file in zolbrena.exe Qt6Core.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
+for file in zolbrena.exe Qt6Core.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
+    caratteri/LiberationMono-Regular.ttf; do
     [[ -f $portatile/$file ]] || errore "the zip lacks $file"
 done
-mkdir -p "$lavoro/lavoro-portatile"
-(cd "$lavoro/lavoro-portatile" && wine "$portatile/zolbrena.exe" &)
+documenti=$lavoro/lavoro-portatile
+mkdir -p "$documenti"
+(cd "$documenti" && wine "$portatile/zolbrena.exe" &)
 form1=$(finestra Zolbrena) || errore "the portable program's main window did not appear"
-voce 0 0 && scrivi 2 3 1
-cmp -s "$lavoro/lavoro-portatile/fondaz.dat" "$sorgenti/tests/data/ui/esempio/fondaz.dat" ||
-    errore "the portable program did not write fondaz.dat in the folder it was started in"
-voce 2 0
+voce 0 0
+finestra 'Dati geometrici fondazione' >/dev/null || errore "the portable program has no keyboard"
+scrivi 'Dati geometrici fondazione' fondaz.dat 2 3 1
+fine
+attendi finito || errore "\"Fine\" did not end the portable program"
 echo "windows packaging: all checks passed"

@@ -1,0 +1,42 @@
+#include "dimensionamento.h"
+#include "verifica_esempio.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace zolbrena;
+
+namespace {
+
+// What every change of the inputs pays: the smallest width and the chart's series.
+void cercaETraccia(benchmark::State& state, const StatoCalcolo& s, const DatiVerifica& d,
+                   LunghezzaL modo) {
+    for (auto _ : state) {
+        const RisultatoDimensionamento r = dimensiona(s, d, modo, '.');
+        auto serie = serieMargine(s, d, modo, intervalloMargine(s, r), puntiMargine);
+        benchmark::DoNotOptimize(serie.data());
+    }
+}
+
+// The worst case: no width passes, so all 2000 centimetres up to 20 m are tried.
+void nessunaLarghezza(benchmark::State& state) {
+    DatiVerifica d;
+    d.azioni = {100000, 0, 0, 0, 0, 20000};
+    d.pesoDaGeometria = false;
+    d.attritoBase = 10;
+    cercaETraccia(state, prova::terrenoEsempio(), d, LunghezzaL::inProporzione);
+}
+BENCHMARK(nessunaLarghezza)->Unit(benchmark::kMillisecond);
+
+// An eccentric footing passing at 2.18 m, L in proportion.
+void larghezzaTrovata(benchmark::State& state) {
+    DatiVerifica d;
+    d.azioni = {20000, 5000, 10000, 1000, 500, 1500};
+    d.attritoBase = 25;
+    d.adesione = 300;
+    cercaETraccia(state, prova::terrenoEsempio(0.6, 0.2), d, LunghezzaL::inProporzione);
+}
+BENCHMARK(larghezzaTrovata)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

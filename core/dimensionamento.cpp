@@ -1,0 +1,117 @@
+#include "dimensionamento.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zolbrena {
+namespace {
+
+constexpr double centimetri = 100; // per metre
+// Sides come from typed decimals: a product that is a whole number of centimetres may miss it
+// by a few units in the last place.
+constexpr double tolleranza = 1e-9;
+
+bool positivo(double v) {
+    return v > 0 && std::isfinite(v);
+}
+
+double rapportoGovernante(const RisultatoVerifica& r) {
+    return r.combinazioni[r.governante].rapporto;
+}
+
+// The verification of `prova` with its sides set to `lati`.
+RisultatoVerifica verificaCon(StatoCalcolo& prova, Lati lati, const DatiVerifica& d,
+                              char separatore) {
+    prova.B = lati.B;
+    prova.L = lati.L;
+    return verifica(prova, d, separatore);
+}
+
+} // namespace
+
+Lati latiPer(const StatoCalcolo& dati, LunghezzaL modo, double B) {
+    if (modo == LunghezzaL::comeInserita) {
+        return {B, dati.L};
+    }
+    // Rounded up, so that the sides shown are the sides verified and the base is not smaller
+    // than the proportion asks.
+    return {B, std::ceil(B * dati.L / dati.B * centimetri - tolleranza) / centimetri};
+}
+
+double larghezzaLimite(const StatoCalcolo& dati, LunghezzaL modo) {
+    if (modo == LunghezzaL::comeInserita) {
+        return dati.L >= 1 / centimetri ? std::min(dati.L, larghezzaMassima) : 0;
+    }
+    return positivo(dati.B) && positivo(dati.L) ? larghezzaMassima : 0;
+}
+
+RisultatoDimensionamento dimensiona(const StatoCalcolo& dati, const DatiVerifica& d,
+                                    LunghezzaL modo, char separatore) {
+    using enum EsitoDimensionamento;
+    RisultatoDimensionamento r;
+    r.limite = larghezzaLimite(dati, modo);
+    const int larghezze = static_cast<int>(std::floor(r.limite * centimetri + tolleranza));
+    if (larghezze < 1) {
+        return r;
+    }
+    r.esito = nessunaCalcolata;
+    StatoCalcolo prova = dati;
+    const auto tieni = [&r](EsitoDimensionamento esito, Lati lati, const RisultatoVerifica& v) {
+        r.esito = esito;
+        r.lati = lati;
+        r.verifica = v;
+    };
+    for (int cm = 1; cm <= larghezze; ++cm) {
+        const Lati lati = latiPer(dati, modo, cm / centimetri);
+        const RisultatoVerifica v = verificaCon(prova, lati, d, separatore);
+        if (v.verificata()) {
+            tieni(trovata, lati, v);
+            break;
+        }
+        if (v.calcolata() && (r.esito == nessunaCalcolata ||
+                              rapportoGovernante(v) < rapportoGovernante(r.verifica))) {
+            tieni(nessunaVerificata, lati, v);
+        } else if (r.esito == nessunaCalcolata && cm == larghezze) {
+            tieni(nessunaCalcolata, lati, v);
+        }
+    }
+    return r;
+}
+
+IntervalloLarghezze intervalloMargine(const StatoCalcolo& dati,
+                                      const RisultatoDimensionamento& dimensionamento) {
+    if (dimensionamento.esito != EsitoDimensionamento::trovata) {
+        return {0, dimensionamento.limite};
+    }
+    double a = 2 * dimensionamento.lati.B;
+    if (std::isfinite(dati.B)) {
+        a = std::max(a, 1.5 * dati.B);
+    }
+    return {0, std::min(a, dimensionamento.limite)};
+}
+
+std::vector<PuntoMargine> serieMargine(const StatoCalcolo& dati, const DatiVerifica& d,
+                                       LunghezzaL modo, IntervalloLarghezze intervallo,
+                                       std::size_t punti) {
+    std::vector<PuntoMargine> serie;
+    if (intervallo.vuoto()) {
+        return serie;
+    }
+    serie.reserve(punti);
+    StatoCalcolo prova = dati;
+    const double passo = (intervallo.a - intervallo.da) / static_cast<double>(punti);
+    for (std::size_t i = 1; i <= punti; ++i) {
+        PuntoMargine p;
+        p.lati = latiPer(dati, modo, intervallo.da + passo * static_cast<double>(i));
+        // A combination the calculation refused keeps its ratio unset (NaN); its sentence is
+        // not kept.
+        const RisultatoVerifica v = verificaCon(prova, p.lati, d, '.');
+        for (std::size_t k = 0; k < numeroCombinazioni; ++k) {
+            p.rapporto[k] = v.combinazioni[k].rapporto;
+        }
+        serie.push_back(p);
+    }
+    return serie;
+}
+
+} // namespace zolbrena

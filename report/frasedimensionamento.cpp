@@ -1,0 +1,85 @@
+#include "frasedimensionamento.h"
+
+#include "reportverifica.h"
+
+#include <cmath>
+
+namespace zolbrena {
+namespace {
+
+constexpr const char* verifiche[numeroCombinazioni] = {
+    "della capacità portante con azioni verticali sfavorevoli",
+    "della capacità portante con azioni verticali favorevoli",
+    "allo scorrimento sul piano di posa",
+};
+
+// Widths to the centimetre, ratios to the thousandth, as the verification shows them.
+QString metri(double v, char separatore) {
+    return numeroFisso(v, 2, separatore);
+}
+QString rapporto(double v, char separatore) {
+    return numeroFisso(v, 3, separatore);
+}
+
+QString modoL(LunghezzaL modo) {
+    return modo == LunghezzaL::comeInserita ? QStringLiteral("L come inserito")
+                                            : QStringLiteral("L in proporzione a B");
+}
+
+// The calculation's own sentence at the widest width: the first combination it refused.
+QString rifiutoDelCalcolo(const RisultatoVerifica& v) {
+    for (const EsitoCombinazione& c : v.combinazioni) {
+        if (!c.calcolata()) {
+            return QString::fromUtf8(c.rifiutoCalcolo.data(),
+                                     static_cast<qsizetype>(c.rifiutoCalcolo.size()));
+        }
+    }
+    return QStringLiteral("i dati della verifica non sono accettati.");
+}
+
+} // namespace
+
+QString verificaDellaCombinazione(std::size_t combinazione) {
+    return QString::fromUtf8(verifiche[combinazione]);
+}
+
+QString fraseDimensionamento(const RisultatoDimensionamento& r, LunghezzaL modo, char separatore) {
+    const QString limite = metri(r.limite, separatore);
+    switch (r.esito) {
+    case EsitoDimensionamento::trovata:
+        return QStringLiteral("Larghezza minima che verifica: B = %1 m, L = %2 m (%3).")
+            .arg(metri(r.lati.B, separatore), metri(r.lati.L, separatore), modoL(modo));
+    case EsitoDimensionamento::nessunaVerificata: {
+        const std::size_t g = r.verifica.governante;
+        return QStringLiteral("Nessuna larghezza fino a %1 m verifica (%2): la più vicina, B = %3 "
+                              "m, non supera la verifica %4 (Ed/Rd = %5).")
+            .arg(limite, modoL(modo), metri(r.lati.B, separatore), verificaDellaCombinazione(g),
+                 rapporto(r.verifica.combinazioni[g].rapporto, separatore));
+    }
+    case EsitoDimensionamento::nessunaCalcolata:
+        return QStringLiteral("Nessuna larghezza fino a %1 m si può calcolare (%2). %3")
+            .arg(limite, modoL(modo), rifiutoDelCalcolo(r.verifica));
+    case EsitoDimensionamento::latiNonValidi:
+        break;
+    }
+    return modo == LunghezzaL::comeInserita
+               ? QStringLiteral("La larghezza minima non si può cercare con L come inserito: L "
+                                "deve essere di almeno 1 cm.")
+               : QStringLiteral("La larghezza minima non si può cercare con L in proporzione a "
+                                "B: B e L inseriti devono essere positivi.");
+}
+
+QString fraseRapporti(double B, const std::array<double, numeroCombinazioni>& rapporti,
+                      char separatore) {
+    QStringList parti;
+    for (std::size_t k = 0; k < numeroCombinazioni; ++k) {
+        parti.append(QStringLiteral("%1 nella verifica %2")
+                         .arg(std::isfinite(rapporti[k]) ? rapporto(rapporti[k], separatore)
+                                                         : QStringLiteral("non calcolato"),
+                              verificaDellaCombinazione(k)));
+    }
+    return QStringLiteral("Alla larghezza inserita, B = %1 m, Ed/Rd vale: %2.")
+        .arg(metri(B, separatore), parti.join(QStringLiteral("; ")));
+}
+
+} // namespace zolbrena
