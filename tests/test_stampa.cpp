@@ -82,10 +82,10 @@ void TestStampa::stampaIlReport() {
 // of each page too: its words' boxes (pdftotext -bbox, points from the page's top edge)
 // against the default printer's own printable area.
 void TestStampa::righeDentroLaPagina() {
-    const qsizetype prima = cups->lavori().size();
+    const qsizetype prima = cups.lavori().size();
     StampanteQt stampante;
     QCOMPARE(STAMPAF(statoEsempio(true), stampante, '.').esito, EsitoStampa::stampato);
-    const QStringList lavori = cups->lavori();
+    const QStringList lavori = cups.lavori();
     QCOMPARE(lavori.size(), prima + 1);
     QPrinter carta(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     const QRectF stampabile = carta.pageLayout().paintRectPoints();
