@@ -31,7 +31,9 @@ form1=$(finestra Zolbrena) || errore "the main window did not appear"
 attiva() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 attendi attiva "$form1" || errore "the main window is not active at start"
 xdotool key F10 Down Return
-finestra 'Dati geometrici fondazione' >/dev/null || errore "F10, Down and Return did not open the dialog"
+dialogo=$(finestra 'Dati geometrici fondazione') || errore "F10, Down and Return did not open the dialog"
+# Shown is not yet focused: an Esc reaching the main window first would be lost to the modal.
+attendi attiva "$dialogo" || errore "the dialog did not take the keyboard"
 xdotool key Escape
 attendi chiusa 'Dati geometrici fondazione' || errore "Esc did not close the dialog"
 attendi attiva "$form1" || errore "the main window did not take the keyboard back"
