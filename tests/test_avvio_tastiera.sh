@@ -8,8 +8,9 @@ programma=$1
 for comando in xvfb-run openbox xdotool xprop; do
     command -v "$comando" >/dev/null || { echo "SKIP: $comando is not installed"; exit 77; }
 done
-if [[ -z ${DISPLAY:-} ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+# Always a display of its own, even where the user's is set: openbox and the keys go there.
+if [[ -z ${ZOLBRENA_XVFB_PROPRIO:-} ]]; then
+    ZOLBRENA_XVFB_PROPRIO=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
 fi
 # shellcheck source=../scripts/finestre-x11.sh
 . "$(dirname "$0")/../scripts/finestre-x11.sh"
