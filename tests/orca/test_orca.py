@@ -29,7 +29,7 @@ FINE_VOCE = re.compile(r"' ?\{[^{}]*\}$")  # the voice after the text, which may
 # Orca starting on a key, and done with it (its echo said): its press or its release, for Qt
 # passes on only one of them when the key opens a window or a menu.
 TASTO = re.compile(
-    r"^(vvvvv|\^\^\^\^\^) PROCESS ATSPI_KEY_(?:PRESSED|RELEASED)_EVENT: '(.*)' \(\d+\)")
+    r"^(vvvvv|\^\^\^\^\^) PROCESS ATSPI_KEY_(PRESSED|RELEASED)_EVENT: '(.*)' \(\d+\)")
 # xdotool's names of the keys typed as text.
 NOMI_TASTI = {".": "period", ",": "comma", "-": "minus", " ": "space"}
 
@@ -55,7 +55,8 @@ class Orca:
             [sys.executable, os.path.join(QUI, "orca_registro.py"), self.percorso,
              os.path.join(cartella, "orca")],
             stdout=open(os.path.join(cartella, "orca.out"), "w"), stderr=subprocess.STDOUT)
-        # ("voce", text), ("inizio", key) and ("tasto", key) in the order of the log
+        # ("voce", text), ("inizio", key), ("rilascio", key) and ("tasto", key) in the order
+        # of the log; "rilascio" starts on a key's release
         self.eventi = []
         self._file = None
         self._resto = ""
@@ -75,7 +76,11 @@ class Orca:
             elif self._voce is not None:
                 self._voce += "\n" + riga
             elif m := TASTO.search(riga):
-                self.eventi.append(("inizio" if m.group(1) == "vvvvv" else "tasto", m.group(2)))
+                if m.group(1) == "vvvvv":
+                    self.eventi.append(("inizio" if m.group(2) == "PRESSED" else "rilascio",
+                                        m.group(3)))
+                else:
+                    self.eventi.append(("tasto", m.group(3)))
             if self._voce is not None and (fine := FINE_VOCE.search(self._voce)):
                 self.eventi.append(("voce", self._voce[:fine.start()].strip()))
                 self._voce = None
@@ -98,14 +103,16 @@ class Orca:
 
     def ricevuto(self, da, tasto):
         """Waits until Orca is done with `tasto`; gives where it started on it: what it says
-        from there on answers the key, what it said before answers what came before."""
+        from there on answers the key, what it said before answers what came before. When
+        Orca had only the release, the press that Qt kept acted first, and what it made Orca
+        say may come before the release: then the key is answered from `da`, where it was sent."""
         fine = min(time.monotonic() + TEMPO_PASSO, self.scadenza)
         while True:
             self.leggi()
             inizio = next((i for i in range(da, len(self.eventi))
-                           if self.eventi[i] == ("inizio", tasto)), None)
+                           if self.eventi[i] in (("inizio", tasto), ("rilascio", tasto))), None)
             if inizio is not None and ("tasto", tasto) in self.eventi[inizio:]:
-                return inizio
+                return inizio if self.eventi[inizio][0] == "inizio" else da
             if time.monotonic() > fine:
                 raise Scaduto(f"Orca never received the key {tasto!r}")
             time.sleep(0.02)
