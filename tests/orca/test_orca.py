@@ -238,12 +238,15 @@ class Programma:
 def passa_alla_finestra(strada, programma, titolo, cosa):
     """What a desktop does when a window appears or the one above it goes: give it the
     keyboard (there is no window manager under Xvfb). Orca says the window's name and its
-    description."""
+    description. The window may have taken the keyboard by itself already, as it first
+    showed or as the one above it went: what Orca said is heard from where the step before
+    began."""
     finestra = programma.finestra(titolo)
+    prima = strada.passi[-1][1]
     da = strada._inizia(f"the desktop gives the keyboard to {titolo!r}: {cosa}")
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{titolo}$",
                     "windowfocus"], check=True)
-    strada.orca.attendi(da, contiene(titolo, finestra.description), cosa)
+    strada.orca.attendi(prima, contiene(titolo, finestra.description), cosa)
     return da
 
 
@@ -421,6 +424,7 @@ def main():
     programma = None
     try:
         orca.attendi(0, lambda voci: bool(voci), "Orca starting")
+        strada._inizia("the program starting")
         programma = Programma(programma_percorso, pyatspi)
         verifica(strada, strada_tipica(strada, programma))
     except Scaduto as e:
