@@ -5,7 +5,9 @@
 #include "test_ui_comune.h"
 #include "test_verifica_finestra.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QFormLayout>
@@ -49,6 +51,7 @@ private slots:
     void dalMenu();
     void schermoPiccolo();
     void relazioneDaTastiera();
+    void carattereDelleAltreFinestre();
 
 private:
     std::optional<CartellaDiLavoro> cartella_;
@@ -469,6 +472,27 @@ void TestFormVerifica::relazioneDaTastiera() {
     QVERIFY(!controllo<QTableWidget>(&f, "tabella")->isVisible());
     QTest::keyClick(controllo<QLineEdit>(&f, "G1k"), Qt::Key_U, Qt::AltModifier);
     QVERIFY(controllo<QTableWidget>(&f, "tabella")->isVisible());
+}
+
+// The older windows' family, found through the same substitutes, at the system's size: the
+// system's own face may be a serif (Wine's is).
+void TestFormVerifica::carattereDelleAltreFinestre() {
+    mettiDati();
+    FormVerifica f;
+    f.show();
+    const QStringList sostituti = QFont::substitutes(QString::fromLatin1(famigliaCaratteri));
+    QVERIFY(!sostituti.isEmpty());
+    QCOMPARE(f.font().pointSizeF(), QApplication::font().pointSizeF());
+    // Every text but the report's, which is fixed-pitch.
+    for (const QWidget* w : f.findChildren<QWidget*>()) {
+        if (!qobject_cast<const QLabel*>(w) && !qobject_cast<const QLineEdit*>(w) &&
+            !qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QTableWidget*>(w)) {
+            continue;
+        }
+        const QString famiglia = QFontInfo(w->font()).family();
+        QVERIFY2(sostituti.contains(famiglia, Qt::CaseInsensitive),
+                 qPrintable(w->objectName() + u' ' + famiglia));
+    }
 }
 
 ZOLBRENA_TEST_MAIN(TestFormVerifica)

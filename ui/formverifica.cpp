@@ -1,5 +1,6 @@
 #include "formverifica.h"
 
+#include "aspetto.h"
 #include "finestre.h"
 #include "frasedimensionamento.h"
 #include "frasi.h"
@@ -26,8 +27,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -153,6 +154,11 @@ const QStringList intestazioniTabella{
 FormVerifica::FormVerifica(QWidget* proprietario) : QWidget(proprietario, Qt::Window) {
     setObjectName(QStringLiteral("FormVerifica"));
     setWindowTitle(QStringLiteral("Verifica SLU — NTC 2018"));
+    // The system's size, but the older windows' family and its substitutes: Wine's default
+    // face is a serif.
+    QFont carattere = font();
+    carattere.setFamily(QString::fromLatin1(famigliaCaratteri));
+    setFont(carattere);
     sceltaPdf = [](QWidget* finestra) {
         return QFileDialog::getSaveFileName(finestra, QStringLiteral("Salva PDF"),
                                             QStringLiteral("verifica.pdf"),
@@ -225,7 +231,7 @@ void FormVerifica::costruisci() {
     auto* colonnaRisultati = new QVBoxLayout(risultati);
     esito_ = new QLabel;
     esito_->setObjectName(QStringLiteral("esito"));
-    QFont forte = esito_->font();
+    QFont forte = font();
     forte.setBold(true);
     esito_->setFont(forte);
     esito_->setWordWrap(true);
