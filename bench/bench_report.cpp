@@ -70,8 +70,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    QTemporaryDir cartellaCups;
-    prova::SchedulatoreCups schedulatore(cartellaCups.path());
+    prova::SchedulatoreCups schedulatore;
     schedulatore.avvia();
     cups = &schedulatore;
     benchmark::Initialize(&argc, argv);

@@ -151,14 +151,14 @@ public:
         tmpfs_.reset();
     }
 
-    // Mounts a 64 KB tmpfs on the folder "montato" and makes it the working directory: why it
-    // could not, or an empty text.
-    QString montaTmpfs() {
+    // Mounts a tmpfs of `dimensione` on the folder "montato" and makes it the working
+    // directory: why it could not, or an empty text.
+    QString montaTmpfs(const QString& dimensione = QStringLiteral("64k")) {
         if (const QString motivo = Tmpfs::impossibile(); !motivo.isEmpty()) {
             return motivo;
         }
         const QString montato = percorso(QStringLiteral("montato"));
-        tmpfs_.emplace(montato, QStringLiteral("64k"));
+        tmpfs_.emplace(montato, dimensione);
         if (!tmpfs_->montato() || !QDir::setCurrent(montato)) {
             return QStringLiteral("cannot mount a tmpfs here");
         }

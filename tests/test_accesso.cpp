@@ -760,9 +760,7 @@ void TestAccesso::percorsoTipicoDaTastiera() {
 #ifdef Q_OS_WIN
     QSKIP("it prints through the private CUPS scheduler, which runs on Linux only");
 #else
-    QTemporaryDir cartellaCups;
-    QVERIFY(cartellaCups.isValid());
-    SchedulatoreCups cups(cartellaCups.path());
+    SchedulatoreCups cups;
     QVERIFY2(cups.avvia(), qPrintable(cups.errore()));
     const ContaTopo topo;
 

@@ -76,10 +76,8 @@ class TestCalcolo : public QObject {
     Q_OBJECT
 
 private slots:
-    void esempioSenzaCarichi_data();
-    void esempioSenzaCarichi();
-    void esempioConCarichi_data();
-    void esempioConCarichi();
+    void esempi_data();
+    void esempi();
     void secondaChiamataIdentica();
     void separatoreVirgola();
     void profonditaNulla();
@@ -105,50 +103,39 @@ private slots:
     void daiValori();
 };
 
-void TestCalcolo::esempioSenzaCarichi_data() {
+void TestCalcolo::esempi_data() {
     QTest::addColumn<double>("valore");
     QTest::addColumn<QByteArray>("atteso");
     StatoCalcolo s;
-    const auto r = calcolo(esempio(), s, '.');
-    QVERIFY(r.riuscito());
-    QTest::newRow("q") << s.q << QByteArray("1800");
-    QTest::newRow("Nq") << s.Nq << QByteArray("18.4011");
-    QTest::newRow("Nc") << s.Nc << QByteArray("30.1396");
-    QTest::newRow("Ngamma") << s.Ngamma << QByteArray("22.4025");
-    QTest::newRow("Sgamma") << s.Sgamma << QByteArray("0.920988");
-    QTest::newRow("Sc") << s.Sc << QByteArray("1.158025");
-    QTest::newRow("Sq") << s.Sq << QByteArray("1.158025");
-    QTest::newRow("Dc") << s.Dc << QByteArray("1.149733");
-    QTest::newRow("Dq") << s.Dq << QByteArray("1.141595");
-    QTest::newRow("Qlim") << s.Qlim << QByteArray("80925.51");
-    QTest::newRow("Qamm") << double(s.Qamm) << QByteArray("26975.17");
-    QTest::newRow("phi in radians") << s.phi << QByteArray("0.523599");
-    QTest::newRow("pi") << s.pi << QByteArray("3.14159265358979");
+    QVERIFY(calcolo(esempio(), s, '.').riuscito());
+    QTest::newRow("no loads: q") << s.q << QByteArray("1800");
+    QTest::newRow("no loads: Nq") << s.Nq << QByteArray("18.4011");
+    QTest::newRow("no loads: Nc") << s.Nc << QByteArray("30.1396");
+    QTest::newRow("no loads: Ngamma") << s.Ngamma << QByteArray("22.4025");
+    QTest::newRow("no loads: Sgamma") << s.Sgamma << QByteArray("0.920988");
+    QTest::newRow("no loads: Sc") << s.Sc << QByteArray("1.158025");
+    QTest::newRow("no loads: Sq") << s.Sq << QByteArray("1.158025");
+    QTest::newRow("no loads: Dc") << s.Dc << QByteArray("1.149733");
+    QTest::newRow("no loads: Dq") << s.Dq << QByteArray("1.141595");
+    QTest::newRow("no loads: Qlim") << s.Qlim << QByteArray("80925.51");
+    QTest::newRow("no loads: Qamm") << double(s.Qamm) << QByteArray("26975.17");
+    QTest::newRow("no loads: phi in radians") << s.phi << QByteArray("0.523599");
+    QTest::newRow("no loads: pi") << s.pi << QByteArray("3.14159265358979");
+    StatoCalcolo c;
+    QVERIFY(calcolo(esempioCaricato(), c, '.').riuscito());
+    QTest::newRow("loads: effective B") << c.B << QByteArray("1.8");
+    QTest::newRow("loads: effective L") << c.L << QByteArray("2.6");
+    QTest::newRow("loads: Iq") << c.Iq << QByteArray("0.828437");
+    QTest::newRow("loads: Ic") << c.Ic << QByteArray("0.818578");
+    QTest::newRow("loads: Igamma") << c.Igamma << QByteArray("0.686308");
+    QTest::newRow("loads: Qlim") << c.Qlim << QByteArray("76463.87");
 }
 
-void TestCalcolo::esempioSenzaCarichi() {
+void TestCalcolo::esempi() {
     QFETCH(double, valore);
     QFETCH(QByteArray, atteso);
     QVERIFY2(allaCifra(valore, atteso.constData()),
              qPrintable(QString::number(valore, 'g', 17) + " vs " + atteso));
-}
-
-void TestCalcolo::esempioConCarichi_data() {
-    QTest::addColumn<double>("valore");
-    QTest::addColumn<QByteArray>("atteso");
-    StatoCalcolo s;
-    const auto r = calcolo(esempioCaricato(), s, '.');
-    QVERIFY(r.riuscito());
-    QTest::newRow("effective B") << s.B << QByteArray("1.8");
-    QTest::newRow("effective L") << s.L << QByteArray("2.6");
-    QTest::newRow("Iq") << s.Iq << QByteArray("0.828437");
-    QTest::newRow("Ic") << s.Ic << QByteArray("0.818578");
-    QTest::newRow("Igamma") << s.Igamma << QByteArray("0.686308");
-    QTest::newRow("Qlim") << s.Qlim << QByteArray("76463.87");
-}
-
-void TestCalcolo::esempioConCarichi() {
-    esempioSenzaCarichi();
 }
 
 void TestCalcolo::secondaChiamataIdentica() {

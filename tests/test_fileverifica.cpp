@@ -78,8 +78,8 @@ private slots:
     void cartellaAlPostoDelFile();
     void illeggibile();
     void sostituzioneCompleta();
-    void scritturaFallitaSolaLettura();
-    void scritturaFallitaDiscoPieno();
+    void scritturaFallita_data();
+    void scritturaFallita();
 
 private:
     std::optional<CartellaConTmpfs> cartella_;
@@ -232,33 +232,30 @@ void TestFileVerifica::sostituzioneCompleta() {
     QCOMPARE(contenuto("verifica.dat"), fileEsempio);
 }
 
-void TestFileVerifica::scritturaFallitaSolaLettura() {
-    if (const QString motivo = cartella_->montaTmpfs(); !motivo.isEmpty()) {
-        QSKIP(qPrintable(motivo));
-    }
-    QVERIFY(scriviVerifica(esempio()).riuscita());
-    QVERIFY(cartella_->tmpfs().rendiSolaLettura());
-    FileVerifica altro = esempio();
-    altro.adesione = 7;
-    const EsitoScrittura esito = scriviVerifica(altro);
-    QCOMPARE(esito.file, QStringLiteral("verifica.dat"));
-    QCOMPARE(esito.fase, FaseScrittura::creazione);
-    QCOMPARE(esito.causa, CausaScrittura::solaLettura);
-    QCOMPARE(esito.precedente, Precedente::invariato);
-    QCOMPARE(contenuto("verifica.dat"), fileEsempio);
+void TestFileVerifica::scritturaFallita_data() {
+    QTest::addColumn<bool>("discoPieno");
+    QTest::addColumn<FaseScrittura>("fase");
+    QTest::addColumn<CausaScrittura>("causa");
+    QTest::newRow("read-only") << false << FaseScrittura::creazione << CausaScrittura::solaLettura;
+    QTest::newRow("disk full") << true << FaseScrittura::scrittura << CausaScrittura::discoPieno;
 }
 
-void TestFileVerifica::scritturaFallitaDiscoPieno() {
+void TestFileVerifica::scritturaFallita() {
+    QFETCH(bool, discoPieno);
+    QFETCH(FaseScrittura, fase);
+    QFETCH(CausaScrittura, causa);
     if (const QString motivo = cartella_->montaTmpfs(); !motivo.isEmpty()) {
         QSKIP(qPrintable(motivo));
     }
     QVERIFY(scriviVerifica(esempio()).riuscita());
-    QVERIFY(cartella_->tmpfs().riempi());
+    QVERIFY(discoPieno ? cartella_->tmpfs().riempi() : cartella_->tmpfs().rendiSolaLettura());
+    // Longer than the room a full disk leaves.
     FileVerifica altro = esempio();
     altro.progetto.progetto = QString(3000, u'è');
     const EsitoScrittura esito = scriviVerifica(altro);
-    QCOMPARE(esito.fase, FaseScrittura::scrittura);
-    QCOMPARE(esito.causa, CausaScrittura::discoPieno);
+    QCOMPARE(esito.file, QStringLiteral("verifica.dat"));
+    QCOMPARE(esito.fase, fase);
+    QCOMPARE(esito.causa, causa);
     QCOMPARE(esito.precedente, Precedente::invariato);
     QCOMPARE(contenuto("verifica.dat"), fileEsempio);
 }

@@ -207,9 +207,7 @@ void TestFormDati::testiNonNumerici() {
     }
     // Shown again, the boxes hold what was typed.
     QCOMPARE(apri(*dialogo), f);
-    for (int i = 0; i < dialogo->caselle.size(); ++i) {
-        QCOMPARE(testo(f, dialogo->caselle[i]), testi[i]);
-    }
+    QCOMPARE(testiDi(f, dialogo->caselle), testi);
 }
 
 void TestFormDati::okNascondeEMantieneITesti_data() {
@@ -235,9 +233,7 @@ void TestFormDati::okNascondeEMantieneITesti() {
 
     QCOMPARE(apri(*dialogo), f);
     QVERIFY(f->isVisible());
-    for (int i = 0; i < dialogo->caselle.size(); ++i) {
-        QCOMPARE(testo(f, dialogo->caselle[i]), scritti[i]);
-    }
+    QCOMPARE(testiDi(f, dialogo->caselle), scritti);
 }
 
 void TestFormDati::annullaScaricaSenzaScrivere_data() {
@@ -268,9 +264,7 @@ void TestFormDati::annullaScaricaSenzaScrivere() {
     // Loaded afresh: the values the file holds, not what was typed and cancelled.
     QWidget* nuovo = apri(*dialogo);
     QVERIFY(nuovo);
-    for (int i = 0; i < dialogo->caselle.size(); ++i) {
-        QCOMPARE(testo(nuovo, dialogo->caselle[i]), QStringLiteral("7"));
-    }
+    QCOMPARE(testiDi(nuovo, dialogo->caselle), QStringList(dialogo->caselle.size(), "7"));
     QCOMPARE(contenuto(dialogo->file), confermato);
 }
 

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <sched.h>
 #include <sys/mount.h>
@@ -20,12 +19,6 @@ using namespace zolbrena;
 using namespace zolbrena::prova;
 
 namespace {
-
-// After "O K" while the calculation window is loaded: it still shows the earlier data.
-const QString calcoloDaRiaprire =
-    QStringLiteral("La finestra %1 mostra ancora i dati di prima: per calcolare con quelli appena "
-                   "salvati, chiuderla con %2 e riaprirla con %3.")
-        .arg(citazione("CALCOLO ZOLBRENA"), citazione("E  X  I  T"), citazione("Elaborazione"));
 
 // The ways a working directory refuses a write, even to root. An almost full disk has one
 // block left, more than a file's bytes but not what a new file takes beside them on most
@@ -73,7 +66,6 @@ enum class Guasto {
     cartellaCancellata
 };
 
-const QString reportInviato = QStringLiteral("Report \"zolbren.lst\" inviato alla stampante.");
 const QString reportSalvato = QStringLiteral("Il report è salvato in \"zolbren.lst\".");
 
 } // namespace
@@ -92,7 +84,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
 
     void okSenzaScrittura_data();
     void okSenzaScrittura();
@@ -113,13 +104,11 @@ private:
     // Starts the scheduler, if it is not running, behind the go-between.
     bool avviaCups();
 
-    QTemporaryDir cartellaCups_;
-    std::unique_ptr<SchedulatoreCups> cups_;
+    SchedulatoreCups cups_;
     // Between the program and the scheduler, so that a test can end the scheduler at one
     // request of a press.
-    std::unique_ptr<Intermediario> intermediario_;
-    std::optional<CartellaDiLavoro> cartella_;
-    std::optional<Tmpfs> tmpfs_;
+    std::optional<Intermediario> intermediario_;
+    std::optional<CartellaConTmpfs> cartella_;
     std::optional<RegistroMessaggi> registro_;
     std::optional<Programma> programma_;
 };
@@ -132,16 +121,13 @@ void TestGuastiAmbiente::initTestCase() {
                      mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0,
                  std::strerror(errno));
     }
-    QVERIFY(cartellaCups_.isValid());
-    cups_ = std::make_unique<SchedulatoreCups>(cartellaCups_.path());
-    intermediario_ = std::make_unique<Intermediario>(cartellaCups_.filePath("intermediario.sock"),
-                                                     cartellaCups_.filePath("cups.sock"));
+    intermediario_.emplace(cups_);
     QVERIFY(intermediario_->avviato());
-    QVERIFY2(avviaCups(), qPrintable(cups_->errore()));
+    QVERIFY2(avviaCups(), qPrintable(cups_.errore()));
 }
 
 bool TestGuastiAmbiente::avviaCups() {
-    const bool avviato = cups_->avvia();
+    const bool avviato = cups_.avvia();
     qputenv("CUPS_SERVER", intermediario_->presa().toLocal8Bit());
     intermediario_->ascolta(true);
     return avviato;
@@ -157,36 +143,27 @@ void TestGuastiAmbiente::init() {
 void TestGuastiAmbiente::cleanup() {
     programma_.reset();
     registro_.reset();
-    // Out of the tmpfs first, or it cannot be unmounted.
-    QDir::setCurrent(cartella_->percorso("."));
-    tmpfs_.reset();
     cartella_.reset();
     // The next test finds the scheduler running and accepting jobs, whatever this one did.
     intermediario_->azzera();
-    QVERIFY2(avviaCups(), qPrintable(cups_->errore()));
-    QVERIFY2(cups_->comando(QStringLiteral("cupsaccept"), {SchedulatoreCups::coda}),
-             qPrintable(cups_->errore()));
-}
-
-void TestGuastiAmbiente::cleanupTestCase() {
-    intermediario_.reset();
-    cups_.reset();
+    QVERIFY2(avviaCups(), qPrintable(cups_.errore()));
+    QVERIFY2(cups_.comando(QStringLiteral("cupsaccept"), {SchedulatoreCups::coda}),
+             qPrintable(cups_.errore()));
 }
 
 bool TestGuastiAmbiente::montaCartella() {
-    tmpfs_.emplace(cartella_->percorso("tmpfs"), QStringLiteral("256k"));
-    return tmpfs_->montato() && QDir::setCurrent(cartella_->percorso("tmpfs"));
+    return cartella_->montaTmpfs(QStringLiteral("256k")).isEmpty();
 }
 
 bool TestGuastiAmbiente::guasta(Disco disco) {
     switch (disco) {
     case Disco::solaLettura:
-        return tmpfs_->rendiSolaLettura();
+        return cartella_->tmpfs().rendiSolaLettura();
     case Disco::pieno:
-        return tmpfs_->riempi();
+        return cartella_->tmpfs().riempi();
     case Disco::quasiPieno:
-        return tmpfs_->riempi(QStorageInfo(QDir::currentPath()).blockSize()) &&
-               tmpfs_->occupaInode();
+        return cartella_->tmpfs().riempi(QStorageInfo(QDir::currentPath()).blockSize()) &&
+               cartella_->tmpfs().occupaInode();
     }
     Q_UNREACHABLE();
 }
@@ -194,11 +171,11 @@ bool TestGuastiAmbiente::guasta(Disco disco) {
 bool TestGuastiAmbiente::ripara(Disco disco) {
     switch (disco) {
     case Disco::solaLettura:
-        return tmpfs_->rendiScrivibile();
+        return cartella_->tmpfs().rendiScrivibile();
     case Disco::pieno:
-        return tmpfs_->svuota();
+        return cartella_->tmpfs().svuota();
     case Disco::quasiPieno:
-        return tmpfs_->liberaInode() && tmpfs_->svuota();
+        return cartella_->tmpfs().liberaInode() && cartella_->tmpfs().svuota();
     }
     Q_UNREACHABLE();
 }
@@ -283,14 +260,14 @@ void TestGuastiAmbiente::stampaSenzaScrittura() {
     QCOMPARE(testo(f, "Text14"), caricoLimiteEsempio);
     QVERIFY(guasta(disco));
     const QMap<QString, QByteArray> prima = istantanea();
-    const qsizetype lavori = cups_->lavori().size();
+    const qsizetype lavori = cups_.lavori().size();
 
     QVERIFY(premi(f, "Command3"));
     QCOMPARE(registro_->messaggi(),
              QStringList{QStringLiteral("Impossibile scrivere il report \"zolbren.lst\": %1. %2 "
                                         "Non è stato stampato nulla.")
                              .arg(causa(disco), reportPrecedente ? reportInvariato : senzaReport)});
-    QCOMPARE(cups_->lavori().size(), lavori);
+    QCOMPARE(cups_.lavori().size(), lavori);
     QCOMPARE(istantanea(), prima);
 
     // The window stays usable.
@@ -308,9 +285,9 @@ void TestGuastiAmbiente::stampaSenzaScrittura() {
     QCOMPARE(registro_->messaggi(), QStringList{reportInviato});
     const QByteArray report = contenuto(QString::fromLatin1(nomeReport));
     QCOMPARE(report, reportDoro(false));
-    QCOMPARE(cups_->lavori().size(), lavori + 1);
+    QCOMPARE(cups_.lavori().size(), lavori + 1);
     int pagine = 0;
-    const QString differenza = confrontaStampa(cups_->lavori().last(), report, pagine);
+    const QString differenza = confrontaStampa(cups_.lavori().last(), report, pagine);
     QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
 }
 
@@ -351,7 +328,7 @@ void TestGuastiAmbiente::guastoSpiegato() {
     QVERIFY(f);
     QVERIFY(premi(f, "Command1"));
     QCOMPARE(testo(f, "Text14"), caricoLimiteEsempio);
-    const qsizetype lavori = cups_->lavori().size();
+    const qsizetype lavori = cups_.lavori().size();
 
     const QStringList nomi{QString::fromLatin1(geometria.file), QString::fromLatin1(nomeReport)};
     switch (guasto) {
@@ -398,7 +375,7 @@ void TestGuastiAmbiente::guastoSpiegato() {
             QStringLiteral("Impossibile scrivere il report \"zolbren.lst\": %1. %2 "
                            "Non è stato stampato nulla.")
                 .arg(causa, report)}));
-    QCOMPARE(cups_->lavori().size(), lavori);
+    QCOMPARE(cups_.lavori().size(), lavori);
 
     // The disk as it was: the earlier files byte for byte, or no file where there was none.
     switch (guasto) {
@@ -449,10 +426,10 @@ void TestGuastiAmbiente::stampanteGuasta() {
     Form23* f = programma_->elaborazione();
     QVERIFY(f);
     QVERIFY(premi(f, "Command1"));
-    const qsizetype prima = cups_->lavori().size();
+    const qsizetype prima = cups_.lavori().size();
     // Ends the scheduler from the go-between's thread, and waits until it is gone, so that it
     // reads nothing more.
-    const auto termina = [pid = cups_->pid()] {
+    const auto termina = [pid = cups_.pid()] {
         kill(static_cast<pid_t>(pid), SIGTERM);
         for (int i = 0; i < 500; ++i) {
             QFile stato(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -465,12 +442,12 @@ void TestGuastiAmbiente::stampanteGuasta() {
     bool consegnato = false; // the job's request went by
     switch (guasto) {
     case Stampa::fermo:
-        cups_->ferma();
+        cups_.ferma();
         intermediario_->ascolta(false); // its socket gone with it
         break;
     case Stampa::rifiuta:
-        QVERIFY2(cups_->comando(QStringLiteral("cupsreject"), {SchedulatoreCups::coda}),
-                 qPrintable(cups_->errore()));
+        QVERIFY2(cups_.comando(QStringLiteral("cupsreject"), {SchedulatoreCups::coda}),
+                 qPrintable(cups_.errore()));
         break;
     case Stampa::fermoAllaConsegna:
         intermediario_->alla(
@@ -491,12 +468,12 @@ void TestGuastiAmbiente::stampanteGuasta() {
     QVERIFY(premi(f, "Command3"));
     if (guasto == Stampa::fermoAllaConsegna || guasto == Stampa::fermoDopoLaConsegna) {
         QVERIFY2(intermediario_->eseguita(), "the chosen request never came");
-        cups_->ferma();
+        cups_.ferma();
     }
-    QCOMPARE(cups_->attivo(), guasto == Stampa::rifiuta);
-    QVERIFY2(avviaCups(), qPrintable(cups_->errore()));
-    QVERIFY2(cups_->comando(QStringLiteral("cupsaccept"), {SchedulatoreCups::coda}),
-             qPrintable(cups_->errore()));
+    QCOMPARE(cups_.attivo(), guasto == Stampa::rifiuta);
+    QVERIFY2(avviaCups(), qPrintable(cups_.errore()));
+    QVERIFY2(cups_.comando(QStringLiteral("cupsaccept"), {SchedulatoreCups::coda}),
+             qPrintable(cups_.errore()));
 
     QCOMPARE(registro_->messaggi().size(), 1);
     const QString m = registro_->messaggi().first();
@@ -505,11 +482,11 @@ void TestGuastiAmbiente::stampanteGuasta() {
     if (stampato) {
         // The scheduler had the job: it keeps it across its restart.
         QCOMPARE(m, reportInviato);
-        QCOMPARE(cups_->lavori().size(), prima + 1);
+        QCOMPARE(cups_.lavori().size(), prima + 1);
     } else {
         QVERIFY2(m.startsWith("Stampa non riuscita: " + motivo), qPrintable(m));
         QVERIFY2(m.endsWith(reportSalvato), qPrintable(m));
-        QCOMPARE(cups_->lavori().size(), prima);
+        QCOMPARE(cups_.lavori().size(), prima);
     }
     QCOMPARE(contenuto(QString::fromLatin1(nomeReport)), reportDoro(false));
 
@@ -521,7 +498,7 @@ void TestGuastiAmbiente::stampanteGuasta() {
     registro_->svuota();
     QVERIFY(premi(f, "Command3"));
     QCOMPARE(registro_->messaggi(), QStringList{reportInviato});
-    const QStringList lavori = cups_->lavori();
+    const QStringList lavori = cups_.lavori();
     QCOMPARE(lavori.size(), prima + (stampato ? 2 : 1));
     int pagine = 0;
     const QString differenza = confrontaStampa(lavori.last(), reportDoro(false), pagine);

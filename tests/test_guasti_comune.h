@@ -16,6 +16,16 @@ namespace zolbrena::prova {
 inline const QString caricoLimiteEsempio = QStringLiteral("80925.51");
 inline const QString pressioneEsempio = QStringLiteral("2.698");
 
+// After "O K" while the calculation window is loaded: it still shows the earlier data.
+inline const QString calcoloDaRiaprire =
+    QStringLiteral("La finestra %1 mostra ancora i dati di prima: per calcolare con quelli appena "
+                   "salvati, chiuderla con %2 e riaprirla con %3.")
+        .arg(citazione("CALCOLO ZOLBRENA"), citazione("E  X  I  T"), citazione("Elaborazione"));
+
+// "S T A M P A" that reached the print service.
+inline const QString reportInviato =
+    QStringLiteral("Report \"zolbren.lst\" inviato alla stampante.");
+
 // A value shown as infinity or not-a-number: what no box and no message may ever hold.
 inline bool nonNumero(const QString& testo) {
     static const QRegularExpression parola(QStringLiteral(R"(\b(inf(inity)?|nan)\b)"),

@@ -17,12 +17,6 @@ Q_DECLARE_METATYPE(const Dialogo*)
 
 namespace {
 
-// After "O K" while the calculation window is loaded: it still shows the earlier data.
-const QString calcoloDaRiaprire =
-    QStringLiteral("La finestra %1 mostra ancora i dati di prima: per calcolare con quelli appena "
-                   "salvati, chiuderla con %2 e riaprirla con %3.")
-        .arg(citazione("CALCOLO ZOLBRENA"), citazione("E  X  I  T"), citazione("Elaborazione"));
-
 // How a file is damaged between two openings of the calculation window.
 enum class Danno { riscritto, cancellato, cartella };
 

@@ -25,7 +25,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
     void stampaIlReport_data();
     void stampaIlReport();
     void righeDentroLaPagina();
@@ -38,15 +37,12 @@ private slots:
     void nuovoDocumentoDopoUnGuasto();
 
 private:
-    QTemporaryDir cartellaCups;
-    std::unique_ptr<SchedulatoreCups> cups;
+    SchedulatoreCups cups;
     std::unique_ptr<CartellaDiLavoro> cartella;
 };
 
 void TestStampa::initTestCase() {
-    QVERIFY(cartellaCups.isValid());
-    cups = std::make_unique<SchedulatoreCups>(cartellaCups.path());
-    QVERIFY2(cups->avvia(), qPrintable(cups->errore()));
+    QVERIFY2(cups.avvia(), qPrintable(cups.errore()));
 }
 
 void TestStampa::init() {
@@ -58,10 +54,6 @@ void TestStampa::cleanup() {
     cartella.reset();
 }
 
-void TestStampa::cleanupTestCase() {
-    cups.reset();
-}
-
 void TestStampa::stampaIlReport_data() {
     QTest::addColumn<bool>("conCarichi");
     QTest::newRow("131 lines") << false;
@@ -70,11 +62,11 @@ void TestStampa::stampaIlReport_data() {
 
 void TestStampa::stampaIlReport() {
     QFETCH(bool, conCarichi);
-    const qsizetype prima = cups->lavori().size();
+    const qsizetype prima = cups.lavori().size();
     StampanteQt stampante;
     const RisultatoStampa r = STAMPAF(statoEsempio(conCarichi), stampante, '.');
     QVERIFY2(r.esito == EsitoStampa::stampato, qPrintable(fraseStampa(r)));
-    const QStringList lavori = cups->lavori();
+    const QStringList lavori = cups.lavori();
     QCOMPARE(lavori.size(), prima + 1);
     const QByteArray report = contenuto(nomeReport);
     QCOMPARE(report, reportDoro(conCarichi));
@@ -90,10 +82,10 @@ void TestStampa::stampaIlReport() {
 // of each page too: its words' boxes (pdftotext -bbox, points from the page's top edge)
 // against the default printer's own printable area.
 void TestStampa::righeDentroLaPagina() {
-    const qsizetype prima = cups->lavori().size();
+    const qsizetype prima = cups.lavori().size();
     StampanteQt stampante;
     QCOMPARE(STAMPAF(statoEsempio(true), stampante, '.').esito, EsitoStampa::stampato);
-    const QStringList lavori = cups->lavori();
+    const QStringList lavori = cups.lavori();
     QCOMPARE(lavori.size(), prima + 1);
     QPrinter carta(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     const QRectF stampabile = carta.pageLayout().paintRectPoints();
@@ -118,11 +110,11 @@ void TestStampa::righeDentroLaPagina() {
 }
 
 void TestStampa::unLavoroPerPressione() {
-    const qsizetype prima = cups->lavori().size();
+    const qsizetype prima = cups.lavori().size();
     StampanteQt stampante;
     QCOMPARE(STAMPAF(statoEsempio(false), stampante, '.').esito, EsitoStampa::stampato);
     QCOMPARE(STAMPAF(statoEsempio(true), stampante, '.').esito, EsitoStampa::stampato);
-    const QStringList lavori = cups->lavori();
+    const QStringList lavori = cups.lavori();
     QCOMPARE(lavori.size(), prima + 2);
     int pagine = 0;
     const QString primo = confrontaStampa(lavori[prima], reportDoro(false), pagine);
@@ -132,13 +124,13 @@ void TestStampa::unLavoroPerPressione() {
 }
 
 void TestStampa::codaCheRifiuta() {
-    QVERIFY2(cups->comando(QStringLiteral("cupsreject"), {SchedulatoreCups::coda}),
-             qPrintable(cups->errore()));
-    const qsizetype prima = cups->lavori().size();
+    QVERIFY2(cups.comando(QStringLiteral("cupsreject"), {SchedulatoreCups::coda}),
+             qPrintable(cups.errore()));
+    const qsizetype prima = cups.lavori().size();
     StampanteQt stampante;
     const RisultatoStampa r = STAMPAF(statoEsempio(false), stampante, '.');
-    QVERIFY2(cups->comando(QStringLiteral("cupsaccept"), {SchedulatoreCups::coda}),
-             qPrintable(cups->errore()));
+    QVERIFY2(cups.comando(QStringLiteral("cupsaccept"), {SchedulatoreCups::coda}),
+             qPrintable(cups.errore()));
     QCOMPARE(r.esito, EsitoStampa::stampaFallita);
     const QString frase = fraseStampa(r);
     // The cause in Italian, the scheduler's own words after it.
@@ -147,55 +139,55 @@ void TestStampa::codaCheRifiuta() {
     QVERIFY2(frase.endsWith("Il report è salvato in \"zolbren.lst\"."), qPrintable(frase));
     // The same printer prints once the queue accepts jobs again.
     QCOMPARE(STAMPAF(statoEsempio(false), stampante, '.').esito, EsitoStampa::stampato);
-    QCOMPARE(cups->lavori().size(), prima + 1);
+    QCOMPARE(cups.lavori().size(), prima + 1);
     QCOMPARE(contenuto(nomeReport), reportDoro(false));
 }
 
 void TestStampa::schedulatoreFermo() {
-    cups->ferma();
+    cups.ferma();
     StampanteQt stampante;
     const RisultatoStampa r = STAMPAF(statoEsempio(true), stampante, '.');
-    const bool riavviato = cups->avvia();
+    const bool riavviato = cups.avvia();
     QCOMPARE(r.esito, EsitoStampa::stampaFallita);
     // A default printer is configured: the cause is the scheduler.
     QCOMPARE(fraseStampa(r),
              QStringLiteral("Stampa non riuscita: il servizio di stampa non è attivo (nessuna "
                             "risposta da %1). Il report è salvato in \"zolbren.lst\".")
-                 .arg(cartellaCups.filePath("cups.sock")));
+                 .arg(cups.percorso("cups.sock")));
     QCOMPARE(contenuto(nomeReport), reportDoro(true));
-    QVERIFY2(riavviato, qPrintable(cups->errore()));
+    QVERIFY2(riavviato, qPrintable(cups.errore()));
 }
 
 // The scheduler runs but knows no printer: that is what the user is told.
 void TestStampa::senzaPredefinita() {
-    QVERIFY2(cups->comando(QStringLiteral("lpadmin"), {"-x", SchedulatoreCups::coda}),
-             qPrintable(cups->errore()));
+    QVERIFY2(cups.comando(QStringLiteral("lpadmin"), {"-x", SchedulatoreCups::coda}),
+             qPrintable(cups.errore()));
     StampanteQt stampante;
     const RisultatoStampa r = STAMPAF(statoEsempio(false), stampante, '.');
     const bool rifatta =
-        cups->comando(QStringLiteral("lpadmin"),
-                      {"-p", SchedulatoreCups::coda, "-E", "-v", "file:///dev/null"}) &&
-        cups->comando(QStringLiteral("lpadmin"), {"-d", SchedulatoreCups::coda});
+        cups.comando(QStringLiteral("lpadmin"),
+                     {"-p", SchedulatoreCups::coda, "-E", "-v", "file:///dev/null"}) &&
+        cups.comando(QStringLiteral("lpadmin"), {"-d", SchedulatoreCups::coda});
     QCOMPARE(fraseStampa(r), QStringLiteral("Stampa non riuscita: nessuna stampante predefinita. "
                                             "Il report è salvato in \"zolbren.lst\"."));
-    QVERIFY2(rifatta, qPrintable(cups->errore()));
+    QVERIFY2(rifatta, qPrintable(cups.errore()));
 }
 
 // A paused queue takes the job and keeps it: the job is sent, and the user is told that it
 // waits until the queue is enabled again.
 void TestStampa::codaSospesa() {
-    QVERIFY2(cups->comando(QStringLiteral("cupsdisable"), {SchedulatoreCups::coda}),
-             qPrintable(cups->errore()));
-    const qsizetype prima = cups->lavori().size();
+    QVERIFY2(cups.comando(QStringLiteral("cupsdisable"), {SchedulatoreCups::coda}),
+             qPrintable(cups.errore()));
+    const qsizetype prima = cups.lavori().size();
     StampanteQt stampante;
     const RisultatoStampa r = STAMPAF(statoEsempio(false), stampante, '.');
     const QString avviso = stampante.avviso();
-    QVERIFY2(cups->comando(QStringLiteral("cupsenable"), {SchedulatoreCups::coda}),
-             qPrintable(cups->errore()));
+    QVERIFY2(cups.comando(QStringLiteral("cupsenable"), {SchedulatoreCups::coda}),
+             qPrintable(cups.errore()));
     QVERIFY2(r.esito == EsitoStampa::stampato, qPrintable(fraseStampa(r)));
     QCOMPARE(avviso, QStringLiteral("La coda \"zolbrena\" è sospesa: il report vi attende e "
                                     "sarà stampato quando la coda verrà riattivata."));
-    QCOMPARE(cups->lavori().size(), prima + 1);
+    QCOMPARE(cups.lavori().size(), prima + 1);
     // A queue that prints leaves nothing to say.
     QCOMPARE(STAMPAF(statoEsempio(false), stampante, '.').esito, EsitoStampa::stampato);
     QCOMPARE(stampante.avviso(), QString());
@@ -204,15 +196,15 @@ void TestStampa::codaSospesa() {
 // A scheduler that hangs: the press fails after a short wait instead of freezing the
 // window for a minute, the report stays on disk, and nothing reaches the queue.
 void TestStampa::schedulatoreSospeso() {
-    const qsizetype prima = cups->lavori().size();
-    QVERIFY(cups->sospendi());
-    auto riprendi = qScopeGuard([this] { cups->riprendi(); });
+    const qsizetype prima = cups.lavori().size();
+    QVERIFY(cups.sospendi());
+    auto riprendi = qScopeGuard([this] { cups.riprendi(); });
     QElapsedTimer tempo;
     tempo.start();
     StampanteQt stampante;
     const RisultatoStampa r = STAMPAF(statoEsempio(false), stampante, '.');
     qInfo("the press answered after %lld ms", static_cast<long long>(tempo.elapsed()));
-    QVERIFY(cups->riprendi());
+    QVERIFY(cups.riprendi());
     riprendi.dismiss();
     QCOMPARE(r.esito, EsitoStampa::stampaFallita);
     QCOMPARE(fraseStampa(r),
@@ -221,13 +213,13 @@ void TestStampa::schedulatoreSospeso() {
     QCOMPARE(contenuto(nomeReport), reportDoro(false));
     // Going on, the same printer prints.
     QCOMPARE(STAMPAF(statoEsempio(true), stampante, '.').esito, EsitoStampa::stampato);
-    QCOMPARE(cups->lavori().size(), prima + 1);
+    QCOMPARE(cups.lavori().size(), prima + 1);
 }
 
 // A document left unfinished by a failure is dropped, and the same printer object then
 // prints a whole new one: one job, holding only the second document.
 void TestStampa::nuovoDocumentoDopoUnGuasto() {
-    const qsizetype prima = cups->lavori().size();
+    const qsizetype prima = cups.lavori().size();
     StampanteQt stampante;
     QVERIFY(stampante.iniziaDocumento());
     QVERIFY(stampante.stampaRiga(QStringLiteral("documento interrotto")));
@@ -236,7 +228,7 @@ void TestStampa::nuovoDocumentoDopoUnGuasto() {
     QVERIFY(stampante.iniziaDocumento());
     QVERIFY(stampante.stampaRiga(QStringLiteral("un altro documento interrotto")));
     QCOMPARE(STAMPAF(statoEsempio(false), stampante, '.').esito, EsitoStampa::stampato);
-    const QStringList lavori = cups->lavori();
+    const QStringList lavori = cups.lavori();
     QCOMPARE(lavori.size(), prima + 1);
     int pagine = 0;
     const QString differenza = confrontaStampa(lavori.last(), reportDoro(false), pagine);

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QTest>
-#include <memory>
 #include <optional>
 
 using namespace zolbrena;
@@ -19,7 +18,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
     void stampaDopoIlCalcolo_data();
     void stampaDopoIlCalcolo();
     void primaDelCalcolo();
@@ -27,16 +25,13 @@ private slots:
     void codaSospesa();
 
 private:
-    QTemporaryDir cartellaCups;
-    std::unique_ptr<SchedulatoreCups> cups;
+    SchedulatoreCups cups;
     std::optional<CartellaDiLavoro> cartella;
     std::optional<RegistroMessaggi> registro;
 };
 
 void TestStampaForm23::initTestCase() {
-    QVERIFY(cartellaCups.isValid());
-    cups = std::make_unique<SchedulatoreCups>(cartellaCups.path());
-    QVERIFY2(cups->avvia(), qPrintable(cups->errore()));
+    QVERIFY2(cups.avvia(), qPrintable(cups.errore()));
 }
 
 void TestStampaForm23::init() {
@@ -48,10 +43,6 @@ void TestStampaForm23::init() {
 void TestStampaForm23::cleanup() {
     registro.reset();
     cartella.reset();
-}
-
-void TestStampaForm23::cleanupTestCase() {
-    cups.reset();
 }
 
 void TestStampaForm23::stampaDopoIlCalcolo_data() {
@@ -67,7 +58,7 @@ void TestStampaForm23::stampaDopoIlCalcolo() {
     QVERIFY(copiaDati(esempio));
     Form23 finestra;
     finestra.show();
-    const qsizetype prima = cups->lavori().size();
+    const qsizetype prima = cups.lavori().size();
     QVERIFY(premi(&finestra, "Command1"));
     QVERIFY(premi(&finestra, "Command3"));
 
@@ -75,7 +66,7 @@ void TestStampaForm23::stampaDopoIlCalcolo() {
              QStringList{QStringLiteral("Report \"zolbren.lst\" inviato alla stampante.")});
     const QByteArray report = contenuto(nomeReport);
     QCOMPARE(report, reportDoro(conCarichi));
-    const QStringList lavori = cups->lavori();
+    const QStringList lavori = cups.lavori();
     QCOMPARE(lavori.size(), prima + 1);
     int pagine = 0;
     const QString differenza = confrontaStampa(lavori.last(), report, pagine);
@@ -87,14 +78,14 @@ void TestStampaForm23::primaDelCalcolo() {
     QVERIFY(copiaDati("esempio"));
     Form23 finestra;
     finestra.show();
-    const qsizetype prima = cups->lavori().size();
+    const qsizetype prima = cups.lavori().size();
     QVERIFY(premi(&finestra, "Command3"));
     QCOMPARE(registro->messaggi().size(), 1);
     // Quoted with non-breaking blanks, so that the caption stays on one line.
     QVERIFY2(registro->messaggi().first().contains(citazione("C A L C O L O")),
              qPrintable(registro->messaggi().first()));
     QVERIFY(!QFile::exists(nomeReport));
-    QCOMPARE(cups->lavori().size(), prima);
+    QCOMPARE(cups.lavori().size(), prima);
 }
 
 void TestStampaForm23::schedulatoreFermo() {
@@ -102,17 +93,17 @@ void TestStampaForm23::schedulatoreFermo() {
     Form23 finestra;
     finestra.show();
     QVERIFY(premi(&finestra, "Command1"));
-    cups->ferma();
+    cups.ferma();
     QVERIFY(premi(&finestra, "Command3"));
-    const bool riavviato = cups->avvia();
+    const bool riavviato = cups.avvia();
     // A default printer is configured: the cause is the scheduler.
     QCOMPARE(registro->messaggi(),
              QStringList{QStringLiteral("Stampa non riuscita: il servizio di stampa non è attivo "
                                         "(nessuna risposta da %1). Il report è salvato in "
                                         "\"zolbren.lst\".")
-                             .arg(cartellaCups.filePath("cups.sock"))});
+                             .arg(cups.percorso("cups.sock"))});
     QCOMPARE(contenuto(nomeReport), reportDoro(false));
-    QVERIFY2(riavviato, qPrintable(cups->errore()));
+    QVERIFY2(riavviato, qPrintable(cups.errore()));
 }
 
 // A paused queue takes the job: it is sent, and the user learns that it waits.
@@ -121,17 +112,17 @@ void TestStampaForm23::codaSospesa() {
     Form23 finestra;
     finestra.show();
     QVERIFY(premi(&finestra, "Command1"));
-    QVERIFY2(cups->comando(QStringLiteral("cupsdisable"), {SchedulatoreCups::coda}),
-             qPrintable(cups->errore()));
-    const qsizetype prima = cups->lavori().size();
+    QVERIFY2(cups.comando(QStringLiteral("cupsdisable"), {SchedulatoreCups::coda}),
+             qPrintable(cups.errore()));
+    const qsizetype prima = cups.lavori().size();
     QVERIFY(premi(&finestra, "Command3"));
-    QVERIFY2(cups->comando(QStringLiteral("cupsenable"), {SchedulatoreCups::coda}),
-             qPrintable(cups->errore()));
+    QVERIFY2(cups.comando(QStringLiteral("cupsenable"), {SchedulatoreCups::coda}),
+             qPrintable(cups.errore()));
     QCOMPARE(registro->messaggi(),
              QStringList{QStringLiteral("Report \"zolbren.lst\" inviato alla stampante. La coda "
                                         "\"zolbrena\" è sospesa: il report vi attende e sarà "
                                         "stampato quando la coda verrà riattivata.")});
-    QCOMPARE(cups->lavori().size(), prima + 1);
+    QCOMPARE(cups.lavori().size(), prima + 1);
 }
 
 ZOLBRENA_TEST_MAIN(TestStampaForm23)

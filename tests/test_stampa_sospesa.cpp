@@ -5,7 +5,6 @@
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
-#include <memory>
 #include <optional>
 
 using namespace zolbrena;
@@ -13,7 +12,6 @@ using namespace zolbrena::prova;
 
 namespace {
 
-const QString reportInviato = QStringLiteral("Report \"zolbren.lst\" inviato alla stampante.");
 const QString nonRisponde =
     QStringLiteral("Stampa non riuscita: il servizio di stampa non risponde. Il report è salvato "
                    "in \"zolbren.lst\".");
@@ -37,7 +35,6 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
     void schedulatoreSospeso_data();
     void schedulatoreSospeso();
 
@@ -45,9 +42,8 @@ private:
     // The worked example confirmed and calculated: its calculation window.
     Form23* calcolato();
 
-    QTemporaryDir cartellaCups_;
-    std::unique_ptr<SchedulatoreCups> cups_;
-    std::unique_ptr<Intermediario> intermediario_;
+    SchedulatoreCups cups_;
+    std::optional<Intermediario> intermediario_;
     QList<Richiesta> pressione_; // the requests of one whole press
     std::optional<CartellaDiLavoro> cartella_;
     std::optional<RegistroMessaggi> registro_;
@@ -55,11 +51,8 @@ private:
 };
 
 void TestStampaSospesa::initTestCase() {
-    QVERIFY(cartellaCups_.isValid());
-    cups_ = std::make_unique<SchedulatoreCups>(cartellaCups_.path());
-    QVERIFY2(cups_->avvia(), qPrintable(cups_->errore()));
-    intermediario_ = std::make_unique<Intermediario>(cartellaCups_.filePath("intermediario.sock"),
-                                                     cartellaCups_.filePath("cups.sock"));
+    QVERIFY2(cups_.avvia(), qPrintable(cups_.errore()));
+    intermediario_.emplace(cups_);
     QVERIFY(intermediario_->avviato());
     // Before the program's first word with the service, which keeps the first server.
     qputenv("CUPS_SERVER", intermediario_->presa().toLocal8Bit());
@@ -92,12 +85,7 @@ void TestStampaSospesa::cleanup() {
     programma_.reset();
     registro_.reset();
     cartella_.reset();
-    QVERIFY(cups_->riprendi());
-}
-
-void TestStampaSospesa::cleanupTestCase() {
-    intermediario_.reset();
-    cups_.reset();
+    QVERIFY(cups_.riprendi());
 }
 
 Form23* TestStampaSospesa::calcolato() {
@@ -135,27 +123,27 @@ void TestStampaSospesa::schedulatoreSospeso() {
     QFETCH(int, nuoviLavori);
     Form23* f = calcolato();
     QVERIFY(f);
-    const qsizetype prima = cups_->lavori().size();
-    auto riprendi = qScopeGuard([this] { cups_->riprendi(); });
+    const qsizetype prima = cups_.lavori().size();
+    auto riprendi = qScopeGuard([this] { cups_.riprendi(); });
     if (numero == 0) {
-        QVERIFY(cups_->sospendi());
+        QVERIFY(cups_.sospendi());
     } else {
         // The press runs in this thread and leaves the scheduler's process alone meanwhile.
         intermediario_->alla([numero](int n, const Richiesta&) { return n == numero; },
-                             [this] { cups_->sospendi(); });
+                             [this] { cups_.sospendi(); });
     }
     QElapsedTimer tempo;
     tempo.start();
     QVERIFY(premi(f, "Command3"));
     qInfo("the press answered after %lld ms", static_cast<long long>(tempo.elapsed()));
     QVERIFY2(numero == 0 || intermediario_->eseguita(), "the chosen request never came");
-    QVERIFY(cups_->riprendi());
+    QVERIFY(cups_.riprendi());
     riprendi.dismiss();
 
     QCOMPARE(registro_->messaggi(), QStringList{messaggio});
     QCOMPARE(contenuto(QString::fromLatin1(nomeReport)), reportDoro(false));
     if (nuoviLavori >= 0) {
-        QCOMPARE(cups_->lavori().size(), prima + nuoviLavori);
+        QCOMPARE(cups_.lavori().size(), prima + nuoviLavori);
     }
 
     // Going on, the same window prints this calculation's report.
@@ -164,7 +152,7 @@ void TestStampaSospesa::schedulatoreSospeso() {
     QVERIFY(f->isVisible());
     QVERIFY(premi(f, "Command3"));
     QCOMPARE(registro_->messaggi(), QStringList{reportInviato});
-    const QStringList lavori = cups_->lavori();
+    const QStringList lavori = cups_.lavori();
     QVERIFY2(lavori.size() > prima + std::max(nuoviLavori, 0) &&
                  lavori.size() <= prima + std::abs(nuoviLavori) + 1,
              qPrintable(QString::number(lavori.size() - prima)));

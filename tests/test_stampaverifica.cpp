@@ -19,22 +19,18 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void cleanupTestCase();
     void stampa();
     void schedulatoreFermo();
 
 private:
-    QTemporaryDir cartellaCups_;
-    std::unique_ptr<SchedulatoreCups> cups_;
+    SchedulatoreCups cups_;
     std::optional<CartellaDiLavoro> cartella_;
     std::optional<RegistroMessaggi> registro_;
     std::unique_ptr<FormVerifica> finestra_;
 };
 
 void TestStampaVerifica::initTestCase() {
-    QVERIFY(cartellaCups_.isValid());
-    cups_ = std::make_unique<SchedulatoreCups>(cartellaCups_.path());
-    QVERIFY2(cups_->avvia(), qPrintable(cups_->errore()));
+    QVERIFY2(cups_.avvia(), qPrintable(cups_.errore()));
 }
 
 // Each test starts from a verification of the worked example.
@@ -52,17 +48,13 @@ void TestStampaVerifica::cleanup() {
     cartella_.reset();
 }
 
-void TestStampaVerifica::cleanupTestCase() {
-    cups_.reset();
-}
-
 void TestStampaVerifica::stampa() {
-    const qsizetype prima = cups_->lavori().size();
+    const qsizetype prima = cups_.lavori().size();
     QVERIFY(premi(finestra_.get(), "Stampa"));
     QCOMPARE(registro_->messaggi(),
              QStringList{QStringLiteral("Il documento \"verifica.lst\" è stato stampato.")});
     QVERIFY(contenuto(nomeReportVerifica).contains("ESITO COMPLESSIVO: VERIFICATA"));
-    const QStringList lavori = cups_->lavori();
+    const QStringList lavori = cups_.lavori();
     QCOMPARE(lavori.size(), prima + 1);
     QString errore;
     const QString stampato = SchedulatoreCups::testoPdf(lavori.last(), &errore);
@@ -72,17 +64,17 @@ void TestStampaVerifica::stampa() {
 
 // No print service: the report is still written, and the user learns why nothing printed.
 void TestStampaVerifica::schedulatoreFermo() {
-    cups_->ferma();
+    cups_.ferma();
     QVERIFY(premi(finestra_.get(), "Stampa"));
-    const bool riavviato = cups_->avvia();
+    const bool riavviato = cups_.avvia();
     // A default printer is configured: the cause is the scheduler.
     QCOMPARE(registro_->messaggi(),
              QStringList{QStringLiteral("Il documento \"verifica.lst\" è stato scritto ma non "
                                         "stampato: il servizio di stampa non è attivo (nessuna "
                                         "risposta da %1).")
-                             .arg(cartellaCups_.filePath("cups.sock"))});
+                             .arg(cups_.percorso("cups.sock"))});
     QVERIFY(QFile::exists(nomeReportVerifica));
-    QVERIFY2(riavviato, qPrintable(cups_->errore()));
+    QVERIFY2(riavviato, qPrintable(cups_.errore()));
 }
 
 ZOLBRENA_TEST_MAIN(TestStampaVerifica)

@@ -69,8 +69,9 @@ struct Intermediario::Coppia {
     QByteArray attesa;
 };
 
-Intermediario::Intermediario(const QString& presa, const QString& schedulatore)
-    : presa_(presa), schedulatore_(schedulatore) {
+Intermediario::Intermediario(const SchedulatoreCups& schedulatore)
+    : presa_(schedulatore.percorso(QStringLiteral("intermediario.sock"))),
+      schedulatore_(schedulatore.percorso(QStringLiteral("cups.sock"))) {
     avviato_ = apri() && pipe(sveglia_) == 0;
     if (avviato_) {
         filo_ = std::thread([this] { ciclo(); });

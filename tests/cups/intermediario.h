@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schedulatore.h"
+
 #include <QString>
 #include <QStringList>
 #include <condition_variable>
@@ -25,8 +27,8 @@ class Intermediario {
 public:
     using Scelta = std::function<bool(int numero, const Richiesta& richiesta)>;
 
-    // Listens on `presa` (a socket path) and passes everything to `schedulatore`.
-    Intermediario(const QString& presa, const QString& schedulatore);
+    // Listens on a socket beside the scheduler's and passes everything to it.
+    explicit Intermediario(const SchedulatoreCups& schedulatore);
     ~Intermediario();
     Intermediario(const Intermediario&) = delete;
     Intermediario& operator=(const Intermediario&) = delete;

@@ -18,19 +18,23 @@ bool scrivi(const QString& percorso, const QString& testo) {
 
 } // namespace
 
-SchedulatoreCups::SchedulatoreCups(const QString& cartella) : cartella_(cartella) {}
+SchedulatoreCups::SchedulatoreCups() = default;
 
 SchedulatoreCups::~SchedulatoreCups() {
     ferma();
 }
 
 QString SchedulatoreCups::percorso(const QString& nome) const {
-    return QDir(cartella_).filePath(nome);
+    return cartella_.filePath(nome);
 }
 
 // The configuration is two files beside this source, with the scheduler's folder written
 // @CARTELLA@; the Windows build's printing test writes its scheduler from them too.
 bool SchedulatoreCups::scriviConfigurazione() {
+    if (!cartella_.isValid()) {
+        errore_ = QStringLiteral("no temporary folder: %1").arg(cartella_.errorString());
+        return false;
+    }
     for (const char* sotto : {"etc", "spool", "cache", "state", "log", "tmp", "home"}) {
         if (!QDir().mkpath(percorso(QString::fromLatin1(sotto)))) {
             errore_ = QStringLiteral("cannot create %1").arg(percorso(QString::fromLatin1(sotto)));
@@ -45,9 +49,10 @@ bool SchedulatoreCups::scriviConfigurazione() {
         }
         const QString testo =
             QString::fromUtf8(modello.readAll())
-                .replace(QStringLiteral("@CARTELLA@"), QDir::cleanPath(cartella_));
+                .replace(QStringLiteral("@CARTELLA@"), QDir::cleanPath(cartella_.path()));
         if (!scrivi(percorso(QStringLiteral("etc/%1").arg(nome)), testo)) {
-            errore_ = QStringLiteral("cannot write the scheduler's %1 in %2").arg(nome, cartella_);
+            errore_ =
+                QStringLiteral("cannot write the scheduler's %1 in %2").arg(nome, cartella_.path());
             return false;
         }
     }

@@ -3,20 +3,21 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace zolbrena::prova {
 
 // A private CUPS scheduler for printing tests: configuration, spool, logs and socket all
-// inside one folder, with one queue that keeps each job's document (a PDF) in the spool
-// and throws the printed output away. Starting it points this process at it (CUPS_SERVER,
+// inside a temporary folder of its own, with one queue that keeps each job's document (a PDF) in
+// the spool and throws the printed output away. Starting it points this process at it (CUPS_SERVER,
 // CUPS_SERVERROOT, HOME; PRINTER and LPDEST removed), so neither the user's printers nor
 // their CUPS settings are ever reached. libcups keeps the first server a process was
-// pointed at: use one folder per process (stopping and starting again in it is fine).
+// pointed at: use one scheduler per process (stopping and starting it again is fine).
 class SchedulatoreCups {
 public:
     static constexpr char coda[] = "zolbrena";
 
-    explicit SchedulatoreCups(const QString& cartella);
+    SchedulatoreCups();
     ~SchedulatoreCups(); // stops the scheduler
     SchedulatoreCups(const SchedulatoreCups&) = delete;
     SchedulatoreCups& operator=(const SchedulatoreCups&) = delete;
@@ -32,6 +33,8 @@ public:
     // The scheduler's process, for a signal sent from another thread.
     qint64 pid() const { return cupsd_.processId(); }
     QString errore() const { return errore_; }
+    // A file in the scheduler's folder; "cups.sock" is the socket it answers on.
+    QString percorso(const QString& nome) const;
 
     // Runs a CUPS client program (lpadmin, cupsreject ...) against this scheduler.
     bool comando(const QString& programma, const QStringList& argomenti);
@@ -44,11 +47,10 @@ public:
     static QString testoPdf(const QString& pdf, QString* errore = nullptr);
 
 private:
-    QString percorso(const QString& nome) const;
     bool scriviConfigurazione();
     bool attendiRisposta();
 
-    QString cartella_;
+    QTemporaryDir cartella_;
     QProcess cupsd_;
     QString errore_;
 };
