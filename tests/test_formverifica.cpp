@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QFormLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -424,6 +425,8 @@ void TestFormVerifica::schermoPiccolo() {
     }
     mettiDati();
     FormVerifica f;
+    // Where Qt on Windows puts it, centred on the small main window at the screen's corner.
+    f.move(-356, -48);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     digitaAzioni(&f);
@@ -486,7 +489,8 @@ void TestFormVerifica::carattereDelleAltreFinestre() {
     // Every text but the report's, which is fixed-pitch.
     for (const QWidget* w : f.findChildren<QWidget*>()) {
         if (!qobject_cast<const QLabel*>(w) && !qobject_cast<const QLineEdit*>(w) &&
-            !qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QTableWidget*>(w)) {
+            !qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QTableWidget*>(w) &&
+            !qobject_cast<const QHeaderView*>(w)) {
             continue;
         }
         const QString famiglia = QFontInfo(w->font()).family();

@@ -246,6 +246,8 @@ void FormVerifica::costruisci() {
     tabella_->setTabKeyNavigation(false);
     tabella_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabella_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // Windows gives headers a font of their own, which would not follow the window's.
+    tabella_->horizontalHeader()->setFont(font());
     colonnaRisultati->addWidget(tabella_);
     avvisi_ = new QLabel;
     avvisi_->setObjectName(QStringLiteral("avvisi"));
@@ -530,6 +532,18 @@ void FormVerifica::adattaAlloSchermo() {
     const QSize voluta = contenuto_->sizeHint() + QSize(4, 4);
     resize(std::min(std::max(width(), voluta.width()), schermo.width()),
            std::min(std::max(height(), voluta.height()), schermo.height()));
+    // Qt on Windows centres a window on its owner, the small main window at the corner:
+    // part of this one would then lie off the screen.
+    const QRect disponibile = screen()->availableGeometry();
+    const QRect telaio = frameGeometry();
+    const QPoint dentro(
+        std::clamp(telaio.x(), disponibile.left(),
+                   std::max(disponibile.left(), disponibile.right() + 1 - telaio.width())),
+        std::clamp(telaio.y(), disponibile.top(),
+                   std::max(disponibile.top(), disponibile.bottom() + 1 - telaio.height())));
+    if (dentro != telaio.topLeft()) {
+        move(dentro);
+    }
 }
 
 QList<QStringList> FormVerifica::pagine() const {
