@@ -172,7 +172,9 @@ def controlla_verifica(pyatspi, app):
         controlla(testo(caselle[PESO]) == "12000", f"{PESO!r} reads {testo(caselle[PESO])!r}")
         controlla(not caselle[PESO].getState().contains(pyatspi.STATE_ENABLED),
                   f"{PESO!r} is enabled with the weight from the geometry")
-    pulsanti = {o.name: o for o in discendenti(f) if o.getRoleName() == "push button"}
+    # The tab bar's scroll buttons exist, hidden, while its two tabs fit.
+    pulsanti = {o.name: o for o in discendenti(f) if o.getRoleName() == "push button"
+                and o.getState().contains(pyatspi.STATE_SHOWING)}
     controlla(list(pulsanti) == ["Verifica", "Stampa", "Salva PDF…", "Chiudi"],
               f"{VERIFICA}: buttons named {list(pulsanti)}")
     azione = "G1k permanenti strutturali, verticali (daN)"

@@ -5,13 +5,20 @@
 #include "test_ui_comune.h"
 #include "test_verifica_finestra.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QFormLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <optional>
@@ -43,7 +50,9 @@ private slots:
     void azioneNegativa();
     void fileVerificaGuasto();
     void dalMenu();
-    void istantanea();
+    void schermoPiccolo();
+    void relazioneDaTastiera();
+    void carattereDelleAltreFinestre();
 
 private:
     std::optional<CartellaDiLavoro> cartella_;
@@ -408,31 +417,86 @@ void TestFormVerifica::dalMenu() {
     QVERIFY(!principale.formVerifica());
 }
 
-// Not a check: with ZOLBRENA_ISTANTANEE naming a folder, saves a picture of the window after
-// a verification there (verifica.png; verifica-200.png at QT_SCALE_FACTOR=2).
-void TestFormVerifica::istantanea() {
-    const QString cartella = qEnvironmentVariable("ZOLBRENA_ISTANTANEE");
-    if (cartella.isEmpty()) {
-        QSKIP("set ZOLBRENA_ISTANTANEE to a folder to save the screenshot");
+// On the 1280 x 720 screen that test_formverifica_schermo configures: the window and its
+// frame on the screen, every column of the results in view without scrolling.
+void TestFormVerifica::schermoPiccolo() {
+    if (QGuiApplication::primaryScreen()->geometry().size() != QSize(1280, 720)) {
+        QSKIP("needs the 1280 x 720 screen of test_formverifica_schermo");
     }
     mettiDati();
     FormVerifica f;
+    // Where Qt on Windows puts it, centred on the small main window at the screen's corner.
+    f.move(-356, -48);
     f.show();
-    digitaAzioni(&f);
-    for (const auto& [nome, valore] : {std::pair{"progetto", "Capannone Nembro"},
-                                       {"sito", "Nembro (BG)"},
-                                       {"committente", "Societa Agricola"},
-                                       {"progettista", "Ing. Rossi"}}) {
-        QVERIFY(digita(&f, QString::fromLatin1(nome), QString::fromLatin1(valore)));
-    }
-    QVERIFY(premi(&f, "Verifica"));
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    const QString scala = qEnvironmentVariable("QT_SCALE_FACTOR");
-    const QString nome =
-        scala.isEmpty() || scala == QStringLiteral("1")
-            ? QStringLiteral("verifica.png")
-            : QStringLiteral("verifica-%1.png").arg(qRound(scala.toDouble() * 100));
-    QVERIFY(f.grab().save(cartella + u'/' + nome));
+    digitaAzioni(&f);
+    QVERIFY(premi(&f, "Verifica"));
+    const QRect schermo = f.screen()->availableGeometry();
+    QVERIFY2(schermo.contains(f.frameGeometry()),
+             qPrintable(QStringLiteral("frame %1 x %2 at %3, %4")
+                            .arg(f.frameGeometry().width())
+                            .arg(f.frameGeometry().height())
+                            .arg(f.frameGeometry().x())
+                            .arg(f.frameGeometry().y())));
+    const auto* scorrimento = controllo<QScrollArea>(&f, "scorrimento");
+    QVERIFY(scorrimento);
+    QVERIFY(!scorrimento->horizontalScrollBar()->isVisible());
+    const auto* t = controllo<QTableWidget>(&f, "tabella");
+    QVERIFY(t && t->isVisible());
+    QVERIFY(!t->horizontalScrollBar()->isVisible());
+    const QWidget* vista = scorrimento->viewport();
+    const QRect tabellaInVista(t->mapTo(vista, QPoint(0, 0)), t->size());
+    QVERIFY2(vista->rect().contains(tabellaInVista),
+             qPrintable(QStringLiteral("table from x %1 to %2, window's view %3 wide")
+                            .arg(tabellaInVista.left())
+                            .arg(tabellaInVista.right())
+                            .arg(vista->width())));
+    for (int c = 0; c < t->columnCount(); ++c) {
+        const int inizio = t->columnViewportPosition(c);
+        QVERIFY2(inizio >= 0 && inizio + t->columnWidth(c) <= t->viewport()->width(),
+                 qPrintable(t->horizontalHeaderItem(c)->text()));
+    }
+    QCOMPARE(cella(&f, 0, 8), QStringLiteral("VERIFICATA (più gravosa)"));
+}
+
+// The report is a tab away, by keyboard alone.
+void TestFormVerifica::relazioneDaTastiera() {
+    mettiDati();
+    FormVerifica f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    digitaAzioni(&f);
+    QVERIFY(premi(&f, "Verifica"));
+    const auto* documento = controllo<QPlainTextEdit>(&f, "documento");
+    QVERIFY(!documento->isVisible());
+    QTest::keyClick(controllo<QLineEdit>(&f, "G1k"), Qt::Key_E, Qt::AltModifier);
+    QVERIFY(documento->isVisible());
+    QVERIFY(documento->toPlainText().contains(QStringLiteral("Pagina 3 di 3")));
+    QVERIFY(!controllo<QTableWidget>(&f, "tabella")->isVisible());
+    QTest::keyClick(controllo<QLineEdit>(&f, "G1k"), Qt::Key_U, Qt::AltModifier);
+    QVERIFY(controllo<QTableWidget>(&f, "tabella")->isVisible());
+}
+
+// The older windows' family, found through the same substitutes, at the system's size: the
+// system's own face may be a serif (Wine's is).
+void TestFormVerifica::carattereDelleAltreFinestre() {
+    mettiDati();
+    FormVerifica f;
+    f.show();
+    const QStringList sostituti = QFont::substitutes(QString::fromLatin1(famigliaCaratteri));
+    QVERIFY(!sostituti.isEmpty());
+    QCOMPARE(f.font().pointSizeF(), QApplication::font().pointSizeF());
+    // Every text but the report's, which is fixed-pitch.
+    for (const QWidget* w : f.findChildren<QWidget*>()) {
+        if (!qobject_cast<const QLabel*>(w) && !qobject_cast<const QLineEdit*>(w) &&
+            !qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QTableWidget*>(w) &&
+            !qobject_cast<const QHeaderView*>(w)) {
+            continue;
+        }
+        const QString famiglia = QFontInfo(w->font()).family();
+        QVERIFY2(sostituti.contains(famiglia, Qt::CaseInsensitive),
+                 qPrintable(w->objectName() + u' ' + famiglia));
+    }
 }
 
 ZOLBRENA_TEST_MAIN(TestFormVerifica)

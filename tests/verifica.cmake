@@ -3,6 +3,10 @@ zolbrena_test(test_verifica SOURCES test_verifica.cpp LIBS zolbrena_core)
 zolbrena_test(test_fileverifica SOURCES test_fileverifica.cpp LIBS zolbrena_datafiles)
 zolbrena_test(test_reportverifica SOURCES test_reportverifica.cpp LIBS zolbrena_report)
 zolbrena_test(test_formverifica SOURCES test_formverifica.cpp test_ui_comune.h LIBS zolbrena_ui)
+# A 1280 x 720 laptop screen: the whole window and its results in view.
+add_test(NAME test_formverifica_schermo COMMAND test_formverifica schermoPiccolo)
+set_tests_properties(test_formverifica_schermo PROPERTIES TIMEOUT 60 ENVIRONMENT
+    "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/data/ui/schermo-1280x720.json")
 # The private CUPS scheduler, which also reads a PDF back, is Linux's.
 if(WIN32)
     zolbrena_solo_linux(test_stampaverifica "the private CUPS print scheduler runs on Linux only")

@@ -1,5 +1,6 @@
 #include "formverifica.h"
 
+#include "aspetto.h"
 #include "finestre.h"
 #include "frasedimensionamento.h"
 #include "frasi.h"
@@ -25,9 +26,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace zolbrena {
 namespace {
@@ -149,6 +154,11 @@ const QStringList intestazioniTabella{
 FormVerifica::FormVerifica(QWidget* proprietario) : QWidget(proprietario, Qt::Window) {
     setObjectName(QStringLiteral("FormVerifica"));
     setWindowTitle(QStringLiteral("Verifica SLU — NTC 2018"));
+    // The system's size, but the older windows' family and its substitutes: Wine's default
+    // face is a serif.
+    QFont carattere = font();
+    carattere.setFamily(QString::fromLatin1(famigliaCaratteri));
+    setFont(carattere);
     sceltaPdf = [](QWidget* finestra) {
         return QFileDialog::getSaveFileName(finestra, QStringLiteral("Salva PDF"),
                                             QStringLiteral("verifica.pdf"),
@@ -164,28 +174,27 @@ QLineEdit* FormVerifica::casella(const char* nome) const {
 }
 
 void FormVerifica::costruisci() {
-    auto* sinistra = new QVBoxLayout;
+    auto* dati = new QWidget;
+    auto* colonnaDati = new QVBoxLayout(dati);
+    colonnaDati->setContentsMargins(0, 0, 0, 0);
     QFormLayout* modulo = nullptr;
     for (const GruppoFile& g : gruppiFile) {
-        sinistra->addWidget(gruppo(QString::fromUtf8(g.titolo), modulo));
+        colonnaDati->addWidget(gruppo(QString::fromUtf8(g.titolo), modulo));
         const QString origine = QString::fromUtf8(g.titolo).section(u'"', 1, 1);
         for (const CasellaFile& c : g.caselle) {
             aggiungi(*modulo, c.casella, QStringLiteral("\"%1\"").arg(origine))->setReadOnly(true);
         }
     }
-    sinistra->addStretch();
-
-    auto* centro = new QVBoxLayout;
-    centro->addWidget(gruppo(QStringLiteral("Progetto, in testa al documento"), modulo));
+    colonnaDati->addWidget(gruppo(QStringLiteral("Progetto, in testa al documento"), modulo));
     for (const Casella& c : caselleProgetto) {
         aggiungi(*modulo, c);
     }
-    centro->addWidget(
+    colonnaDati->addWidget(
         gruppo(QStringLiteral("Azioni caratteristiche, da \"verifica.dat\""), modulo));
     for (const Casella& c : caselleAzioni) {
         aggiungi(*modulo, c);
     }
-    centro->addWidget(gruppo(QStringLiteral("Fondazione e piano di posa"), modulo));
+    colonnaDati->addWidget(gruppo(QStringLiteral("Fondazione e piano di posa"), modulo));
     pesoCalcolato_ = new QCheckBox(QStringLiteral("Peso W calcolato da B·L·D"));
     pesoCalcolato_->setObjectName(QStringLiteral("pesoCalcolato"));
     pesoCalcolato_->setToolTip(QStringLiteral("W = B·L·D per il peso di volume qui sotto; "
@@ -202,36 +211,31 @@ void FormVerifica::costruisci() {
     aggiungi(*modulo, casellaAdesione);
     connect(pesoCalcolato_, &QCheckBox::toggled, this, &FormVerifica::aggiornaPeso);
     connect(attritoDelTerreno_, &QCheckBox::toggled, this, &FormVerifica::aggiornaPeso);
+    colonnaDati->addStretch();
 
-    auto* pulsanti = new QHBoxLayout;
-    const std::pair<const char*, void (FormVerifica::*)()> azioni[] = {
-        {"&Verifica", &FormVerifica::verifica},
-        {"S&tampa", &FormVerifica::stampa},
-        {"Salva &PDF…", &FormVerifica::salvaPdf},
-        {"&Chiudi", nullptr},
-    };
-    for (const auto& [testo, azione] : azioni) {
-        auto* pulsante = new QPushButton(QString::fromUtf8(testo));
-        pulsante->setObjectName(QString::fromUtf8(testo).remove(u'&').remove(u'…'));
-        pulsante->setAutoDefault(true);
-        pulsanti->addWidget(pulsante);
-        if (azione) {
-            connect(pulsante, &QPushButton::clicked, this, azione);
-        } else {
-            connect(pulsante, &QPushButton::clicked, this, [this] { scarica(*this); });
-        }
-    }
-    centro->addLayout(pulsanti);
-    centro->addStretch();
+    // The inputs scroll up and down on a low screen; the buttons stay in view below them.
+    auto* scorreDati = new QScrollArea;
+    scorreDati->setObjectName(QStringLiteral("dati"));
+    scorreDati->setWidget(dati);
+    scorreDati->setWidgetResizable(true);
+    scorreDati->setFrameShape(QFrame::NoFrame);
+    scorreDati->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scorreDati->setMinimumWidth(dati->sizeHint().width() +
+                                scorreDati->verticalScrollBar()->sizeHint().width());
+    auto* sinistra = new QWidget;
+    auto* colonnaSinistra = new QVBoxLayout(sinistra);
+    colonnaSinistra->addWidget(scorreDati, 1);
+    colonnaSinistra->addLayout(pulsanti());
 
-    auto* destra = new QVBoxLayout;
+    auto* risultati = new QWidget;
+    auto* colonnaRisultati = new QVBoxLayout(risultati);
     esito_ = new QLabel;
     esito_->setObjectName(QStringLiteral("esito"));
-    QFont forte = esito_->font();
+    QFont forte = font();
     forte.setBold(true);
     esito_->setFont(forte);
     esito_->setWordWrap(true);
-    destra->addWidget(esito_);
+    colonnaRisultati->addWidget(esito_);
     tabella_ = new QTableWidget(static_cast<int>(numeroCombinazioni),
                                 static_cast<int>(intestazioniTabella.size()));
     tabella_->setObjectName(QStringLiteral("tabella"));
@@ -242,12 +246,22 @@ void FormVerifica::costruisci() {
     tabella_->setTabKeyNavigation(false);
     tabella_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     tabella_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    destra->addWidget(tabella_);
+    // Windows gives headers a font of their own, which would not follow the window's.
+    tabella_->horizontalHeader()->setFont(font());
+    colonnaRisultati->addWidget(tabella_);
     avvisi_ = new QLabel;
     avvisi_->setObjectName(QStringLiteral("avvisi"));
     avvisi_->setWordWrap(true);
-    destra->addWidget(avvisi_);
-    costruisciDimensionamento(*destra);
+    colonnaRisultati->addWidget(avvisi_);
+    costruisciDimensionamento(*colonnaRisultati);
+    // The report's lines are cut at 80 columns; here the label wraps them to its width.
+    const QString elenco =
+        fuoriCampoVerifica().join(u'\n').replace(QStringLiteral("\n    "), QStringLiteral(" "));
+    auto* fuoriCampo = new QLabel(QStringLiteral("Fuori dal campo di questa verifica:\n") + elenco);
+    fuoriCampo->setObjectName(QStringLiteral("fuoriCampo"));
+    fuoriCampo->setWordWrap(true);
+    colonnaRisultati->addWidget(fuoriCampo);
+
     testo_ = new QPlainTextEdit;
     testo_->setObjectName(QStringLiteral("documento"));
     testo_->setAccessibleName(QStringLiteral("Documento della verifica"));
@@ -255,26 +269,29 @@ void FormVerifica::costruisci() {
     testo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     testo_->setFont(carattereFisso());
     testo_->setMinimumWidth(testo_->fontMetrics().horizontalAdvance(QString(82, u'M')));
-    destra->addWidget(testo_, 1);
-    auto* fuoriCampo = new QLabel(QStringLiteral("Fuori dal campo di questa verifica:\n") +
-                                  fuoriCampoVerifica().join(u'\n'));
-    fuoriCampo->setObjectName(QStringLiteral("fuoriCampo"));
-    destra->addWidget(fuoriCampo);
 
-    // Large text makes the window wider than the screen: then it scrolls.
-    auto* contenuto = new QWidget;
-    auto* tutto = new QHBoxLayout(contenuto);
-    tutto->addLayout(sinistra);
-    tutto->addLayout(centro);
-    tutto->addLayout(destra, 1);
+    // Results and report side by side with the inputs would not fit a 1280 px screen.
+    schede_ = new QTabWidget;
+    schede_->setObjectName(QStringLiteral("schede"));
+    schede_->addTab(risultati, QStringLiteral("Ris&ultati"));
+    schede_->addTab(testo_, QStringLiteral("R&elazione"));
+    auto* divisione = new QSplitter;
+    divisione->setObjectName(QStringLiteral("divisione"));
+    divisione->setChildrenCollapsible(false);
+    divisione->addWidget(sinistra);
+    divisione->addWidget(schede_);
+    divisione->setStretchFactor(1, 1);
+
+    // Large text makes the window larger than the screen: then it scrolls.
     auto* scorrimento = new QScrollArea;
-    scorrimento->setWidget(contenuto);
+    scorrimento->setObjectName(QStringLiteral("scorrimento"));
+    scorrimento->setWidget(divisione);
     scorrimento->setWidgetResizable(true);
     scorrimento->setFrameShape(QFrame::NoFrame);
     auto* finestra = new QVBoxLayout(this);
     finestra->setContentsMargins(0, 0, 0, 0);
     finestra->addWidget(scorrimento);
-    contenuto_ = contenuto;
+    contenuto_ = divisione;
     adattaAlloSchermo();
 
     for (QLineEdit* c : findChildren<QLineEdit*>()) {
@@ -284,6 +301,33 @@ void FormVerifica::costruisci() {
     }
     auto* esci = new QShortcut(QKeySequence::Cancel, this);
     connect(esci, &QShortcut::activated, this, [this] { scarica(*this); });
+}
+
+QHBoxLayout* FormVerifica::pulsanti() {
+    auto* fila = new QHBoxLayout;
+    const std::pair<const char*, void (FormVerifica::*)()> azioni[] = {
+        {"&Verifica", &FormVerifica::verifica},
+        {"S&tampa", &FormVerifica::stampa},
+        {"Salva &PDF…", &FormVerifica::salvaPdf},
+        {"&Chiudi", nullptr},
+    };
+    for (const auto& [testo, azione] : azioni) {
+        auto* pulsante = new QPushButton(QString::fromUtf8(testo));
+        pulsante->setObjectName(QString::fromUtf8(testo).remove(u'&').remove(u'…'));
+        pulsante->setAutoDefault(true);
+        fila->addWidget(pulsante);
+        if (azione) {
+            connect(pulsante, &QPushButton::clicked, this, azione);
+        } else {
+            connect(pulsante, &QPushButton::clicked, this, [this] { scarica(*this); });
+        }
+    }
+    return fila;
+}
+
+void FormVerifica::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    adattaAlloSchermo();
 }
 
 void FormVerifica::closeEvent(QCloseEvent* evento) {
@@ -479,14 +523,27 @@ void FormVerifica::mostraRisultato() {
                                 : QString());
 }
 
-// As large as the content wants, never larger than the screen; never smaller than the user
-// made it.
+// As large as the content wants, never smaller than the user made it, never larger than the
+// screen.
 void FormVerifica::adattaAlloSchermo() {
-    const QSize schermo = screen()->availableGeometry().size();
-    contenuto_->layout()->activate();
-    const QSize voluta = contenuto_->layout()->totalSizeHint() + QSize(4, 4);
-    resize(std::max(width(), std::min(voluta.width(), schermo.width())),
-           std::max(height(), std::min(voluta.height(), schermo.height())));
+    // The frame is known once the window is on screen, and must fit too.
+    const QMargins cornice = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize schermo = screen()->availableGeometry().size().shrunkBy(cornice);
+    const QSize voluta = contenuto_->sizeHint() + QSize(4, 4);
+    resize(std::min(std::max(width(), voluta.width()), schermo.width()),
+           std::min(std::max(height(), voluta.height()), schermo.height()));
+    // Qt on Windows centres a window on its owner, the small main window at the corner:
+    // part of this one would then lie off the screen.
+    const QRect disponibile = screen()->availableGeometry();
+    const QRect telaio = frameGeometry();
+    const QPoint dentro(
+        std::clamp(telaio.x(), disponibile.left(),
+                   std::max(disponibile.left(), disponibile.right() + 1 - telaio.width())),
+        std::clamp(telaio.y(), disponibile.top(),
+                   std::max(disponibile.top(), disponibile.bottom() + 1 - telaio.height())));
+    if (dentro != telaio.topLeft()) {
+        move(dentro);
+    }
 }
 
 QList<QStringList> FormVerifica::pagine() const {
@@ -564,6 +621,9 @@ void FormVerifica::costruisciDimensionamento(QVBoxLayout& colonna) {
     larghezzaMinima_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     dentro->addWidget(larghezzaMinima_);
     grafico_ = new GraficoMargine;
+    // Lower than the chart asks on its own, so that the window and its frame fit a 720 px
+    // screen; it grows with the window.
+    grafico_->setMinimumHeight(12 * grafico_->fontMetrics().height());
     dentro->addWidget(grafico_, 1);
     colonna.addWidget(riquadro, 1);
 }

@@ -16,6 +16,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
+class QTabWidget;
+class QHBoxLayout;
 class QVBoxLayout;
 class QTableWidget;
 
@@ -40,11 +42,13 @@ public:
     const std::optional<RisultatoVerifica>& risultato() const { return risultato_; }
 
 protected:
+    void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:
     QLineEdit* casella(const char* nome) const;
     void costruisci();
+    QHBoxLayout* pulsanti();
     void carica();
     void mostraFile(const LetturaVerifica& lettura);
     std::optional<FileVerifica> leggiCaselle(bool avvisa = true);
@@ -74,6 +78,7 @@ private:
     QLabel* avvisi_ = nullptr;
     QPlainTextEdit* testo_ = nullptr;
     QWidget* contenuto_ = nullptr; // what the window scrolls when the screen is too small
+    QTabWidget* schede_ = nullptr; // "Risultati" and "Relazione"
     QRadioButton* lInProporzione_ = nullptr;
     QLabel* larghezzaMinima_ = nullptr;
     GraficoMargine* grafico_ = nullptr;
