@@ -142,9 +142,9 @@ public:
         : cups_(cups), scadenza_(scadenza) {
         const auto resta =
             std::chrono::duration_cast<std::chrono::milliseconds>(scadenza - Orologio::now());
-        http_ =
-            cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, 0 /* AF_UNSPEC */,
-                              cups.cupsEncryption(), 1, static_cast<int>(resta.count()), nullptr);
+        http_ = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr,
+                                  0 /* any address family */, cups.cupsEncryption(), 1,
+                                  static_cast<int>(resta.count()), nullptr);
         if (http_) {
             cups.httpSetTimeout(http_, passoAttesa, &ancora, this);
         }

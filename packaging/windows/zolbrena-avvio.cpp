@@ -2,8 +2,8 @@
 // call (which follows a folder moved elsewhere, as OneDrive moves it), or in the user's
 // profile folder when there is none, saying so: the working directory is where the
 // program keeps its data files and its report. The Start-menu entry runs this.
-#include <string>
 #include <shlobj.h>
+#include <string>
 #include <windows.h>
 
 namespace {
