@@ -221,10 +221,8 @@ RifiutoCalcolo calcolaConFalda(S& s, const Falda* falda) {
     s.Gc = s.Gq;
 
     const double gammaLarghezza = falda ? pesoEfficace(s.gamma, s.D, s.B, *falda) : s.gamma;
-    s.Qlim = (0.5 * gammaLarghezza * s.B * s.Ngamma * s.Sgamma * s.Dgamma * s.Igamma * s.Bgamma *
-                  s.Ggamma +
-              s.q * s.Nq * s.Sq * s.Dq * s.Iq * s.Bq * s.Gq) +
-             s.c * s.Nc * s.Sc * s.Dc * s.Ic * s.Bc * s.Gc;
+    const TerminiCaricoLimite termini = terminiCaricoLimite(s, gammaLarghezza);
+    s.Qlim = (termini.larghezza + termini.sovraccarico) + termini.coesione;
     s.Qamm = inSingolaPrecisione(s.Qlim / 3);
 
     if (!tuttiFiniti(s)) {
@@ -234,6 +232,13 @@ RifiutoCalcolo calcolaConFalda(S& s, const Falda* falda) {
 }
 
 } // namespace
+
+TerminiCaricoLimite terminiCaricoLimite(const StatoCalcolo& s, double gammaLarghezza) {
+    return {0.5 * gammaLarghezza * s.B * s.Ngamma * s.Sgamma * s.Dgamma * s.Igamma * s.Bgamma *
+                s.Ggamma,
+            s.q * s.Nq * s.Sq * s.Dq * s.Iq * s.Bq * s.Gq,
+            s.c * s.Nc * s.Sc * s.Dc * s.Ic * s.Bc * s.Gc};
+}
 
 double inRadianti(double gradi) {
     return gradoInRadianti() * gradi;

@@ -118,6 +118,15 @@ RifiutoCalcolo calcolaDaiValori(StatoCalcolo& stato);
 // term; gamma itself stays as loaded.
 RifiutoCalcolo calcolaDaiValori(StatoCalcolo& stato, const Falda& falda);
 
+// The limit load's three terms, daN/m2, from a computed state whose width term takes the unit
+// weight `gammaLarghezza`: Qlim is (larghezza + sovraccarico) + coesione.
+struct TerminiCaricoLimite {
+    double larghezza;
+    double sovraccarico;
+    double coesione;
+};
+TerminiCaricoLimite terminiCaricoLimite(const StatoCalcolo& stato, double gammaLarghezza);
+
 // The refusals of the loaded values before any factor is computed, in the calculation's
 // order: a box out of its own range, then an effective side that is not positive.
 RifiutoCalcolo rifiutoDeiLati(const StatoCalcolo& stato);

@@ -24,10 +24,11 @@ bool nelTerzo(PosizioneRisultante lungoB, PosizioneRisultante lungoL) {
 // The resultant of every check run, with its combination's eccentricities.
 bool nelTerzo(const RisultatoVerifica& r) {
     const auto dentro = [](const EsitoCombinazione& c) { return nelTerzo(c.lungoB, c.lungoL); };
+    const auto insiemi = r.insiemi();
     return nelTerzo(r.lungoB, r.lungoL) &&
-           (!r.drenateEseguite ||
-            std::all_of(r.combinazioni.begin(), r.combinazioni.end(), dentro)) &&
-           (!r.nonDrenateEseguite || std::all_of(r.nonDrenate.begin(), r.nonDrenate.end(), dentro));
+           std::all_of(insiemi.begin(), insiemi.end(), [&dentro](const InsiemeVerifiche& v) {
+               return !v.eseguito || std::all_of(v.esiti.begin(), v.esiti.end(), dentro);
+           });
 }
 
 // A check the soil cannot carry is farther from passing than any ratio.
@@ -131,8 +132,8 @@ std::vector<PuntoMargine> serieMargine(const StatoCalcolo& dati, const DatiVerif
         p.lati = latiPer(dati, modo, intervallo.da + passo * static_cast<double>(i));
         // A combination the calculation refused keeps its ratio unset (NaN).
         const RisultatoVerifica v = verificaCon(prova, p.lati, d);
-        for (std::size_t k = 0; k < numeroCombinazioni; ++k) {
-            p.rapporto[k] = v.rapportoDellaCombinazione(k);
+        for (std::size_t k = 0; k < numeroLineeMargine; ++k) {
+            p.rapporto[k] = v.rapportoDellaLinea(k);
         }
         serie.push_back(p);
     }

@@ -79,9 +79,9 @@ IntervalloLarghezze intervalloMargine(const StatoCalcolo& dati,
 
 struct PuntoMargine {
     Lati lati;
-    // Ed/Rd of each combination, the larger of its drained and undrained checks where both
-    // run; NaN where that combination could not be calculated.
-    std::array<double, numeroCombinazioni> rapporto{};
+    // Ed/Rd of each line of the chart (RisultatoVerifica::rapportoDellaLinea); NaN where it
+    // could not be calculated.
+    std::array<double, numeroLineeMargine> rapporto{};
 };
 
 // Enough for a smooth line across a chart a page wide.

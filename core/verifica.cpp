@@ -26,6 +26,14 @@ double combinata(const CoefficientiAzioni& g, double G1, double G2, double Q) {
     return g.G1 * G1 + g.G2 * G2 + g.Q * Q;
 }
 
+// The seismic combination: every partial factor 1, the variable action by psi2 (NTC 2018
+// eq. 2.5.5), the resistance factors of Tab. 7.11.II.
+CoefficientiAzioni azioniSismiche(double psi2) {
+    return {1.0, 1.0, psi2};
+}
+constexpr std::array<double, numeroCombinazioni> gammaRSismici{gammaRPortanza, gammaRPortanza,
+                                                               gammaRScorrimento};
+
 bool drenateEseguite(const StatoCalcolo& dati, const DatiVerifica& d) {
     return !(d.nonDrenata && dati.phi == 0);
 }
@@ -53,6 +61,25 @@ RifiutoVerifica rifiutoDati(const StatoCalcolo& dati, const DatiVerifica& d) {
     }
     if (d.nonDrenata && !(d.cu > 0 && std::isfinite(d.cu))) {
         return RifiutoVerifica::coesioneNonDrenataNonValida;
+    }
+    if (!(d.psi2 >= 0 && d.psi2 <= 1)) {
+        return RifiutoVerifica::psi2FuoriCampo;
+    }
+    if (d.sismica) {
+        const AzioniSismiche& e = d.sisma;
+        if (!(e.VE >= 0 && e.HE >= 0)) {
+            return RifiutoVerifica::azioneSismicaNegativa;
+        }
+        if (!(e.MEB >= 0 && e.MEL >= 0)) {
+            return RifiutoVerifica::momentoSismicoNegativo;
+        }
+        if (!(d.khk >= 0 && std::isfinite(d.khk))) {
+            return RifiutoVerifica::khkNegativo;
+        }
+        // Undrained, only zc applies, which has no such bound.
+        if (drenateEseguite(dati, d) && d.khk > 0 && !(d.khk < std::tan(inRadianti(dati.phi)))) {
+            return RifiutoVerifica::khkOltreTanPhi;
+        }
     }
     // The base's friction is only the drained sliding check's.
     if (!drenateEseguite(dati, d)) {
@@ -86,18 +113,36 @@ double eccentricita(double e, double M, double V) {
     return M == 0 ? e : e + M / V;
 }
 
+// The design moments along B and along L, daN m.
+struct Momenti {
+    double B;
+    double L;
+};
+
+// A moment always moves the resultant away from the centre: unfavourable in every
+// combination.
+Momenti momentiStatici(const AzioniCaratteristiche& a) {
+    return {combinata(azioniSfavorevoli, a.MG1Bk, a.MG2Bk, a.MQBk),
+            combinata(azioniSfavorevoli, a.MG1Lk, a.MG2Lk, a.MQLk)};
+}
+
+Momenti momentiSismici(const DatiVerifica& d) {
+    const AzioniCaratteristiche& a = d.azioni;
+    const CoefficientiAzioni g = azioniSismiche(d.psi2);
+    return {combinata(g, a.MG1Bk, a.MG2Bk, a.MQBk) + d.sisma.MEB,
+            combinata(g, a.MG1Lk, a.MG2Lk, a.MQLk) + d.sisma.MEL};
+}
+
 // The combination's eccentricities and where they put the resultant; false when the
 // vertical force left after the uplift is not positive, which fails the check.
-bool posizioneDellaRisultante(const StatoCalcolo& dati, const AzioniCaratteristiche& a, double V,
+bool posizioneDellaRisultante(const StatoCalcolo& dati, Momenti M, double V,
                               EsitoCombinazione& esito) {
     if (esito.U > 0 && !(V > 0)) {
         esito.causa = CausaEsito::sottospinta;
         return false;
     }
-    // A moment always moves the resultant away from the centre: unfavourable in every
-    // combination.
-    esito.eB = eccentricita(dati.eB, combinata(azioniSfavorevoli, a.MG1Bk, a.MG2Bk, a.MQBk), V);
-    esito.eL = eccentricita(dati.eL, combinata(azioniSfavorevoli, a.MG1Lk, a.MG2Lk, a.MQLk), V);
+    esito.eB = eccentricita(dati.eB, M.B, V);
+    esito.eL = eccentricita(dati.eL, M.L, V);
     esito.lungoB = posizione(esito.eB, dati.B);
     esito.lungoL = posizione(esito.eL, dati.L);
     esito.nelNocciolo = nelNocciolo(esito.eB, esito.eL, dati.B, dati.L);
@@ -146,10 +191,12 @@ void calcolaCon(const StatoCalcolo& dati, const DatiVerifica& d, double Qv, doub
     if (esito.calcolata()) {
         esito.Bp = s.B;
         esito.Lp = s.L;
-        esito.Qlim = s.Qlim;
         esito.q = s.q;
         esito.gammaLarghezza =
             d.faldaPresente ? pesoEfficace(dati.gamma, dati.D, s.B, d.falda) : dati.gamma;
+        const TerminiCaricoLimite t = terminiCaricoLimite(s, esito.gammaLarghezza);
+        const FattoriCinematici& z = esito.cinematici;
+        esito.Qlim = (t.larghezza * z.zgamma + t.sovraccarico * z.zq) + t.coesione * z.zc;
     }
 }
 
@@ -223,7 +270,8 @@ void nonDrenata(const StatoCalcolo& dati, const DatiVerifica& d, Combinazione c,
                                                .q = esito.q,
                                                .H = esito.Hd,
                                                .alpha = dati.alpha,
-                                               .omega = static_cast<double>(dati.omega)});
+                                               .omega = static_cast<double>(dati.omega),
+                                               .zc = esito.cinematici.zc});
     esito.causa = causaNonDrenata(esito.nonDrenato.motivo);
     if (esito.calcolata()) {
         esito.Qlim = esito.nonDrenato.qlim;
@@ -257,6 +305,19 @@ void predisponi(std::size_t i, const DatiVerifica& d, double peso, EsitoCombinaz
     esito.Hd = combinata(esito.orizzontali, a.HG1k, a.HG2k, a.HQk);
 }
 
+void predisponiSismica(std::size_t i, const StatoCalcolo& dati, const DatiVerifica& d, double peso,
+                       EsitoCombinazione& esito) {
+    const AzioniCaratteristiche& a = d.azioni;
+    esito.verticali = azioniSismiche(d.psi2);
+    esito.orizzontali = esito.verticali;
+    esito.gammaR = gammaRSismici[i];
+    esito.VE =
+        static_cast<ProvaSismica>(i) == ProvaSismica::portanzaConVE ? d.sisma.VE : -d.sisma.VE;
+    esito.Vd = combinata(esito.verticali, a.G1k + peso, a.G2k, a.Qk) + esito.VE;
+    esito.Hd = combinata(esito.orizzontali, a.HG1k, a.HG2k, a.HQk) + d.sisma.HE;
+    esito.cinematici = fattoriCinematici(d.khk, dati.phi);
+}
+
 void rapporto(EsitoCombinazione& esito) {
     if (esito.calcolata()) {
         // No action against no resistance (a base without friction or adhesion) is no
@@ -265,23 +326,66 @@ void rapporto(EsitoCombinazione& esito) {
     }
 }
 
-template <std::size_t N>
-bool tutte(bool eseguite, const std::array<EsitoCombinazione, N>& esiti,
-           bool (EsitoCombinazione::*prova)() const) {
-    return !eseguite || std::all_of(esiti.begin(), esiti.end(),
-                                    [prova](const EsitoCombinazione& c) { return (c.*prova)(); });
+// Every check run satisfies `prova`.
+bool tutte(const RisultatoVerifica& r, bool (EsitoCombinazione::*prova)() const) {
+    const auto insiemi = r.insiemi();
+    return std::all_of(insiemi.begin(), insiemi.end(), [prova](const InsiemeVerifiche& v) {
+        return !v.eseguito ||
+               std::all_of(v.esiti.begin(), v.esiti.end(),
+                           [prova](const EsitoCombinazione& c) { return (c.*prova)(); });
+    });
 }
 
-bool nonSoddisfatta(bool eseguite, const std::array<EsitoCombinazione, numeroCombinazioni>& e) {
-    return eseguite && std::any_of(e.begin(), e.end(), [](const EsitoCombinazione& c) {
-               return c.determinata() && !c.verificata();
-           });
+// The governing check of each set within it, by `governa`, as the checks are run.
+template <typename Calcolo>
+std::size_t esegui(bool eseguito, std::array<EsitoCombinazione, numeroCombinazioni>& esiti,
+                   Calcolo calcola) {
+    std::size_t g = numeroCombinazioni;
+    for (std::size_t i = 0; eseguito && i < numeroCombinazioni; ++i) {
+        calcola(i, esiti[i]);
+        rapporto(esiti[i]);
+        if (governa(esiti[i], g < numeroCombinazioni ? &esiti[g] : nullptr)) {
+            g = i;
+        }
+    }
+    return g;
+}
+
+// Bearing or sliding, drained, on the vertical force left after the uplift.
+void drenata(const StatoCalcolo& dati, const DatiVerifica& d, std::size_t i, Momenti M,
+             EsitoCombinazione& esito) {
+    const double V = esito.Vd - esito.U;
+    if (posizioneDellaRisultante(dati, M, V, esito)) {
+        if (static_cast<Combinazione>(i) == Combinazione::scorrimento) {
+            scorrimento(dati, d, V, esito);
+        } else {
+            portanza(dati, d, V, esito);
+        }
+    }
+}
+
+// A seismic vertical action up that lifts the whole load fails the check whatever the water.
+bool caricoSismicoPositivo(EsitoCombinazione& esito) {
+    if (!(esito.Vd > 0)) {
+        esito.causa = CausaEsito::caricoSismicoNonPositivo;
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
+FattoriCinematici fattoriCinematici(double khk, double phi) {
+    if (khk == 0) {
+        return {};
+    }
+    const double zq = std::pow(1 - khk / std::tan(inRadianti(phi)), 0.35);
+    return {.zq = zq, .zgamma = zq, .zc = 1 - 0.32 * khk};
+}
+
 bool EsitoCombinazione::nonSostenuta() const {
     if (causa == CausaEsito::fuoriDallaBase || causa == CausaEsito::sottospinta ||
+        causa == CausaEsito::caricoSismicoNonPositivo ||
         causa == CausaEsito::orizzontaleOltreResistenza) {
         return true;
     }
@@ -292,51 +396,83 @@ bool EsitoCombinazione::nonSostenuta() const {
            (r.motivo == MotivoRifiuto::fattoreNegativo && fattoreDelCarico);
 }
 
-const EsitoCombinazione* RisultatoVerifica::esitoGovernante() const {
-    const EsitoCombinazione* drenata =
-        governante < numeroCombinazioni ? &combinazioni[governante] : nullptr;
-    if (governaNonDrenata()) {
-        return &nonDrenate[governanteNonDrenata];
-    }
-    return drenata;
+std::array<InsiemeVerifiche, numeroRegimi> RisultatoVerifica::insiemi() const {
+    return {{
+        {Regime::drenato, drenateEseguite, combinazioni, governante},
+        {Regime::nonDrenato, nonDrenateEseguite, nonDrenate, governanteNonDrenata},
+        {Regime::sismico, sismicheEseguite, sismiche, governanteSismica},
+        {Regime::sismicoNonDrenato, sismicheNonDrenateEseguite, sismicheNonDrenate,
+         governanteSismicaNonDrenata},
+    }};
 }
 
-bool RisultatoVerifica::governaNonDrenata() const {
-    if (governanteNonDrenata >= numeroCombinazioni) {
-        return false;
+const EsitoCombinazione* RisultatoVerifica::esitoGovernante() const {
+    const EsitoCombinazione* g = nullptr;
+    for (const InsiemeVerifiche& v : insiemi()) {
+        if (v.eseguito && v.governante < numeroCombinazioni && governa(v.esiti[v.governante], g)) {
+            g = &v.esiti[v.governante];
+        }
     }
-    if (governante >= numeroCombinazioni) {
-        return true;
+    return g;
+}
+
+Regime RisultatoVerifica::regimeGovernante() const {
+    const EsitoCombinazione* g = esitoGovernante();
+    for (const InsiemeVerifiche& v : insiemi()) {
+        if (g >= v.esiti.data() && g < v.esiti.data() + numeroCombinazioni) {
+            return v.regime;
+        }
     }
-    return governa(nonDrenate[governanteNonDrenata], &combinazioni[governante]);
+    return Regime::drenato;
 }
 
 std::size_t RisultatoVerifica::combinazioneGovernante() const {
-    return governaNonDrenata() ? governanteNonDrenata : governante;
+    const EsitoCombinazione* g = esitoGovernante();
+    for (const InsiemeVerifiche& v : insiemi()) {
+        if (g >= v.esiti.data() && g < v.esiti.data() + numeroCombinazioni) {
+            return static_cast<std::size_t>(g - v.esiti.data());
+        }
+    }
+    return numeroCombinazioni;
 }
 
-double RisultatoVerifica::rapportoDellaCombinazione(std::size_t k) const {
-    const double drenato = drenateEseguite ? combinazioni[k].rapporto : StatoCalcolo::nonImpostato;
-    const double nonDrenato =
-        nonDrenateEseguite ? nonDrenate[k].rapporto : StatoCalcolo::nonImpostato;
-    return std::fmax(drenato, nonDrenato);
+double RisultatoVerifica::rapportoDellaLinea(std::size_t linea) const {
+    // The first three lines are the static combinations, the last two the seismic checks:
+    // bearing, the larger of its two, and sliding.
+    const bool sismica = linea >= numeroCombinazioni;
+    double massimo = StatoCalcolo::nonImpostato;
+    for (const InsiemeVerifiche& v : insiemi()) {
+        const bool insiemeSismico =
+            v.regime == Regime::sismico || v.regime == Regime::sismicoNonDrenato;
+        if (!v.eseguito || insiemeSismico != sismica) {
+            continue;
+        }
+        if (!sismica) {
+            massimo = std::fmax(massimo, v.esiti[linea].rapporto);
+        } else if (linea == numeroCombinazioni) {
+            massimo = std::fmax(massimo, std::fmax(v.esiti[0].rapporto, v.esiti[1].rapporto));
+        } else {
+            massimo = std::fmax(massimo, v.esiti[2].rapporto);
+        }
+    }
+    return massimo;
 }
 
 bool RisultatoVerifica::calcolata() const {
-    const auto prova = &EsitoCombinazione::determinata;
-    return rifiuto == RifiutoVerifica::nessuno && tutte(drenateEseguite, combinazioni, prova) &&
-           tutte(nonDrenateEseguite, nonDrenate, prova);
+    return rifiuto == RifiutoVerifica::nessuno && tutte(*this, &EsitoCombinazione::determinata);
 }
 
 bool RisultatoVerifica::verificata() const {
-    const auto prova = &EsitoCombinazione::verificata;
-    return calcolata() && tutte(drenateEseguite, combinazioni, prova) &&
-           tutte(nonDrenateEseguite, nonDrenate, prova);
+    return calcolata() && tutte(*this, &EsitoCombinazione::verificata);
 }
 
 bool RisultatoVerifica::nonVerificata() const {
-    return nonSoddisfatta(drenateEseguite, combinazioni) ||
-           nonSoddisfatta(nonDrenateEseguite, nonDrenate);
+    const auto insiemi = this->insiemi();
+    return std::any_of(insiemi.begin(), insiemi.end(), [](const InsiemeVerifiche& v) {
+        return v.eseguito && std::any_of(v.esiti.begin(), v.esiti.end(), [](const auto& c) {
+                   return c.determinata() && !c.verificata();
+               });
+    });
 }
 
 RisultatoVerifica verifica(const StatoCalcolo& dati, const DatiVerifica& d) {
@@ -351,44 +487,49 @@ RisultatoVerifica verifica(const StatoCalcolo& dati, const DatiVerifica& d) {
     r.nelNocciolo = nelNocciolo(dati.eB, dati.eL, dati.B, dati.L);
     r.drenateEseguite = drenateEseguite(dati, d);
     r.nonDrenateEseguite = d.nonDrenata;
+    r.sismicheEseguite = d.sismica && r.drenateEseguite;
+    r.sismicheNonDrenateEseguite = d.sismica && d.nonDrenata;
     // The uplift on the base as entered, with factor 1.
     const double U = d.faldaPresente ? sottospinta(dati.D, dati.B, dati.L, d.falda) : 0;
+    const Momenti statici = momentiStatici(d.azioni);
+    const Momenti sismici = momentiSismici(d);
 
-    for (std::size_t i = 0; r.drenateEseguite && i < numeroCombinazioni; ++i) {
-        EsitoCombinazione& esito = r.combinazioni[i];
+    r.governante = esegui(r.drenateEseguite, r.combinazioni, [&](std::size_t i, auto& esito) {
         predisponi(i, d, r.peso, esito);
         esito.U = U;
-        const double V = esito.Vd - U;
-        if (posizioneDellaRisultante(dati, d.azioni, V, esito)) {
-            if (static_cast<Combinazione>(i) == Combinazione::scorrimento) {
-                scorrimento(dati, d, V, esito);
-            } else {
-                portanza(dati, d, V, esito);
-            }
-        }
-        rapporto(esito);
-        if (governa(esito,
-                    r.governante < numeroCombinazioni ? &r.combinazioni[r.governante] : nullptr)) {
-            r.governante = i;
-        }
-    }
-    for (std::size_t i = 0; r.nonDrenateEseguite && i < numeroCombinazioni; ++i) {
-        EsitoCombinazione& esito = r.nonDrenate[i];
-        predisponi(i, d, r.peso, esito);
-        // Total stresses: the water's push is part of the soil's, not taken off the load.
-        if (posizioneDellaRisultante(dati, d.azioni, esito.Vd, esito)) {
+        drenata(dati, d, i, statici, esito);
+    });
+    // Total stresses: the water's push is part of the soil's, not taken off the load.
+    const auto nonDrenataCon = [&](std::size_t i, Momenti M, EsitoCombinazione& esito) {
+        if (posizioneDellaRisultante(dati, M, esito.Vd, esito)) {
             nonDrenata(dati, d, static_cast<Combinazione>(i), esito);
         }
-        rapporto(esito);
-        const std::size_t g = r.governanteNonDrenata;
-        if (governa(esito, g < numeroCombinazioni ? &r.nonDrenate[g] : nullptr)) {
-            r.governanteNonDrenata = i;
+    };
+    r.governanteNonDrenata =
+        esegui(r.nonDrenateEseguite, r.nonDrenate, [&](std::size_t i, auto& esito) {
+            predisponi(i, d, r.peso, esito);
+            nonDrenataCon(i, statici, esito);
+        });
+    r.governanteSismica = esegui(r.sismicheEseguite, r.sismiche, [&](std::size_t i, auto& esito) {
+        predisponiSismica(i, dati, d, r.peso, esito);
+        esito.U = U;
+        if (caricoSismicoPositivo(esito)) {
+            drenata(dati, d, i, sismici, esito);
         }
-    }
-    for (const auto* esiti : {&r.combinazioni, &r.nonDrenate}) {
-        const bool eseguite = esiti == &r.combinazioni ? r.drenateEseguite : r.nonDrenateEseguite;
-        for (const EsitoCombinazione& c : *esiti) {
-            if (eseguite && !std::isnan(c.eB)) {
+    });
+    r.governanteSismicaNonDrenata =
+        esegui(r.sismicheNonDrenateEseguite, r.sismicheNonDrenate, [&](std::size_t i, auto& esito) {
+            predisponiSismica(i, dati, d, r.peso, esito);
+            // Only the cohesion term is left in total stresses.
+            esito.cinematici.zq = StatoCalcolo::nonImpostato;
+            esito.cinematici.zgamma = StatoCalcolo::nonImpostato;
+            if (caricoSismicoPositivo(esito)) {
+                nonDrenataCon(i, sismici, esito);
+            }
+        });
+    for (const InsiemeVerifiche& v : r.insiemi()) {
+        for (const EsitoCombinazione& c : v.esiti) {
+            if (v.eseguito && !std::isnan(c.eB)) {
                 r.lungoB = std::max(r.lungoB, c.lungoB);
                 r.lungoL = std::max(r.lungoL, c.lungoL);
                 r.nelNocciolo = r.nelNocciolo && c.nelNocciolo;

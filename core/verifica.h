@@ -30,6 +30,19 @@ struct AzioniCaratteristiche {
     double MQLk = 0;
 };
 
+// The seismic actions on the foundation from the structure's analysis at the life-safety limit
+// state (SLV), daN and daN m: the vertical one is taken with both signs.
+struct AzioniSismiche {
+    double VE = 0;
+    double HE = 0;
+    double MEB = 0; // moves the resultant along B
+    double MEL = 0; // along L
+};
+
+// The combination coefficient of the variable action in the seismic and quasi-permanent
+// combinations: residential and office floors (NTC 2018 Tab. 2.5.I).
+inline constexpr double psi2Residenziale = 0.3;
+
 // Reinforced concrete and backfill together weigh about this much per cubic metre (daN/m3).
 inline constexpr double pesoUnitarioFondazione = 2000;
 
@@ -47,6 +60,12 @@ struct DatiVerifica {
     // The short-term check in total stresses, on the undrained strength cu (daN/m2).
     bool nonDrenata = false;
     double cu = 0;
+    double psi2 = psi2Residenziale;
+    // The seismic combination E + G1 + G2 + psi2 Qk (NTC 2018 eq. 2.5.5), with the soil's own
+    // inertia khk (the kinematic coefficient from the site's seismic study).
+    bool sismica = false;
+    AzioniSismiche sisma{};
+    double khk = 0;
 };
 
 // The footing and the soil over it from the entered sides and depth, daN.
@@ -73,6 +92,38 @@ enum class Combinazione : std::size_t {
 };
 inline constexpr std::size_t numeroCombinazioni = 3;
 
+// The seismic checks, in the same places as the combinations: two of bearing, with the
+// vertical seismic action down and up, and sliding with it up.
+enum class ProvaSismica : std::size_t {
+    portanzaConVE,   // V = G1k + W + G2k + psi2 Qk + VE
+    portanzaSenzaVE, // V = G1k + W + G2k + psi2 Qk - VE
+    scorrimento,     // sliding on the vertical force of portanzaSenzaVE
+};
+
+// The sets of three checks, in the document's order.
+enum class Regime : std::size_t {
+    drenato,           // long term, static
+    nonDrenato,        // short term, static
+    sismico,           // long term, seismic combination
+    sismicoNonDrenato, // short term, seismic combination
+};
+inline constexpr std::size_t numeroRegimi = 4;
+
+// The lines of the margin's chart: the three combinations, the larger of the two seismic
+// bearing checks, seismic sliding.
+inline constexpr std::size_t numeroLineeMargine = 5;
+
+// Paolucci and Pecker's factors for the soil's own inertia (Soils and Foundations 37(3),
+// 1997): on the overburden, width and cohesion terms of the limit load.
+struct FattoriCinematici {
+    double zq = 1;
+    double zgamma = 1;
+    double zc = 1;
+};
+
+// The factors for a kinematic coefficient khk at a friction angle phi in degrees; 1 at
+// khk = 0. khk must be below tan phi.
+FattoriCinematici fattoriCinematici(double khk, double phi);
 // Where the resultant falls along one side.
 enum class PosizioneRisultante {
     terzoMedio,      // e <= side/6: the whole base is in compression
@@ -86,6 +137,7 @@ enum class CausaEsito {
     // Failed checks.
     fuoriDallaBase, // "la risultante cade fuori dalla base": B - 2eB or L - 2eL not positive
     sottospinta,    // "la sottospinta supera i carichi verticali": V - U not positive
+    caricoSismicoNonPositivo,   // a seismic check's V, before the uplift, not positive
     orizzontaleOltreResistenza, // undrained bearing: H > A' cu
     // No verdict.
     inclinazioneTerreno, // undrained bearing: Annex D.3 has no ground-inclination factor
@@ -98,6 +150,8 @@ struct EsitoCombinazione {
     double gammaR = 0;
     double Vd = 0;                          // design vertical action, daN
     double Hd = 0;                          // design horizontal action, daN
+    double VE = 0;                          // the seismic vertical action in Vd, with its sign, daN
+    FattoriCinematici cinematici{};         // of the seismic checks; 1 in the static ones
     double Bp = StatoCalcolo::nonImpostato; // effective width B', m
     double Lp = StatoCalcolo::nonImpostato; // effective length L', m
     // The combination's eccentricities, eB + MBd/V and eL + MLd/V, along the entered sides;
@@ -142,6 +196,19 @@ enum class RifiutoVerifica {
     profonditaFaldaNonValida,    // zw negative or not a number
     pesoSaturoNonValido,         // gammaSat not above the water's unit weight
     coesioneNonDrenataNonValida, // cu not above zero
+    psi2FuoriCampo,              // psi2 outside 0 to 1
+    azioneSismicaNegativa,       // VE or HE below zero
+    momentoSismicoNegativo,      // MEB or MEL below zero
+    khkNegativo,
+    khkOltreTanPhi, // khk of tan phi or more: the soil's inertia alone would carry it away
+};
+
+// One set of checks as the result holds it.
+struct InsiemeVerifiche {
+    Regime regime;
+    bool eseguito;
+    const std::array<EsitoCombinazione, numeroCombinazioni>& esiti;
+    std::size_t governante;
 };
 
 struct RisultatoVerifica {
@@ -165,18 +232,27 @@ struct RisultatoVerifica {
     // The short-term checks, in the same three combinations, and the one that governs them.
     std::array<EsitoCombinazione, numeroCombinazioni> nonDrenate{};
     std::size_t governanteNonDrenata = numeroCombinazioni;
+    // The seismic checks (ProvaSismica), drained and, with the short-term check, undrained.
+    bool sismicheEseguite = false;
+    std::array<EsitoCombinazione, numeroCombinazioni> sismiche{};
+    std::size_t governanteSismica = numeroCombinazioni;
+    bool sismicheNonDrenateEseguite = false;
+    std::array<EsitoCombinazione, numeroCombinazioni> sismicheNonDrenate{};
+    std::size_t governanteSismicaNonDrenata = numeroCombinazioni;
 
     const EsitoCombinazione& operator[](Combinazione c) const {
         return combinazioni[static_cast<std::size_t>(c)];
     }
-    // The check that governs over both regimes, as `governante` does within one; none when
-    // no check has a verdict.
+    // Every set in the document's order, run or not.
+    std::array<InsiemeVerifiche, numeroRegimi> insiemi() const;
+    // The check that governs over every set, as `governante` does within one; none when no
+    // check has a verdict.
     const EsitoCombinazione* esitoGovernante() const;
-    bool governaNonDrenata() const; // esitoGovernante is a short-term check
-    // The combination (0 to 2) of esitoGovernante; numeroCombinazioni if none.
+    Regime regimeGovernante() const; // of esitoGovernante; drenato if none
+    // The place (0 to 2) of esitoGovernante in its set; numeroCombinazioni if none.
     std::size_t combinazioneGovernante() const;
-    // Combination k's Ed/Rd over the regimes run, the larger; NaN where neither has one.
-    double rapportoDellaCombinazione(std::size_t k) const;
+    // Ed/Rd of a line of the chart over the sets run, the larger; NaN where none has one.
+    double rapportoDellaLinea(std::size_t linea) const;
     bool calcolata() const;     // no refusal of the inputs, and a verdict for every check run
     bool verificata() const;    // calcolata and every check satisfied
     bool nonVerificata() const; // a check with a verdict is not satisfied

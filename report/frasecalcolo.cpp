@@ -149,6 +149,8 @@ QString fraseSenzaRapporto(const EsitoCombinazione& e, char separatore) {
                               "L - 2·eL,d non è positivo.");
     case CausaEsito::sottospinta:
         return QStringLiteral("la sottospinta supera i carichi verticali: V - U non è positivo.");
+    case CausaEsito::caricoSismicoNonPositivo:
+        return QStringLiteral("il carico verticale sismico è nullo o di trazione.");
     case CausaEsito::orizzontaleOltreResistenza:
         return QStringLiteral("il carico orizzontale supera la resistenza non drenata della base "
                               "(H > A'·cu).");

@@ -45,7 +45,8 @@ QString rifiutoDelCalcolo(const RisultatoVerifica& v, char separatore) {
 // The governing check's name: its combination's, and its regime when short-term.
 QString verificaGovernante(const RisultatoVerifica& v) {
     return verificaDellaCombinazione(v.combinazioneGovernante()) +
-           (v.governaNonDrenata() ? QStringLiteral(" a breve termine") : QString());
+           ((v.regimeGovernante() == Regime::nonDrenato) ? QStringLiteral(" a breve termine")
+                                                         : QString());
 }
 
 // Why the entered width fails, by the governing check: the load the soil cannot carry, or

@@ -265,7 +265,7 @@ void combinazione(Corpo& c, const ContenutoVerifica& v, std::size_t i) {
     }
     c.testo();
     c.testo(QString::fromUtf8(titoli[i]));
-    if (i == r.governante && !r.governaNonDrenata()) {
+    if (r.esitoGovernante() == &r.combinazioni[i]) {
         c.testo(QStringLiteral("  (combinazione più gravosa)"));
     }
     azioniDellaCombinazione(c, v, e, true);
@@ -309,7 +309,7 @@ void combinazioneNonDrenata(Corpo& c, const ContenutoVerifica& v, std::size_t i)
     }
     c.testo();
     c.testo(QString::fromUtf8(titoliNonDrenate[i]));
-    if (i == r.governanteNonDrenata && r.governaNonDrenata()) {
+    if (r.esitoGovernante() == &r.nonDrenate[i]) {
         c.testo(QStringLiteral("  (combinazione più gravosa)"));
     }
     azioniDellaCombinazione(c, v, e, false);
@@ -414,8 +414,9 @@ void complessivo(Corpo& c, const RisultatoVerifica& r) {
         return;
     }
     const EsitoCombinazione& g = *r.esitoGovernante();
-    const QString nome = QString::number(r.combinazioneGovernante() + 1) +
-                         (r.governaNonDrenata() ? QStringLiteral(" non drenata") : QString());
+    const QString nome =
+        QString::number(r.combinazioneGovernante() + 1) +
+        ((r.regimeGovernante() == Regime::nonDrenato) ? QStringLiteral(" non drenata") : QString());
     if (g.nonSostenuta()) {
         c.testi(aCapo(
             QString(),
@@ -447,8 +448,8 @@ void larghezzaMinima(Corpo& c, const ContenutoVerifica& v, char separatore) {
         c.terna(QStringLiteral("Combinazione"),
                 {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
         const RisultatoVerifica& k = d.verifica;
-        c.terna(QStringLiteral("  Ed/Rd alla larghezza minima"), k.rapportoDellaCombinazione(0),
-                k.rapportoDellaCombinazione(1), k.rapportoDellaCombinazione(2), 3);
+        c.terna(QStringLiteral("  Ed/Rd alla larghezza minima"), k.rapportoDellaLinea(0),
+                k.rapportoDellaLinea(1), k.rapportoDellaLinea(2), 3);
     }
     QString metodo = QStringLiteral("Provate tutte le larghezze al centimetro da %1 m a %2 m con "
                                     "le stesse verifiche; il peso W, se calcolato, segue B e L.")

@@ -612,7 +612,7 @@ void TestVerifica::nonDrenata() {
         }
     }
     // The short-term bearing check governs over the drained ones, all below 1.
-    QVERIFY(r.governaNonDrenata());
+    QVERIFY((r.regimeGovernante() == Regime::nonDrenato));
     QCOMPARE(r.esitoGovernante(), &r.nonDrenate[0]);
     QVERIFY(r.nonVerificata());
     QVERIFY(!r.verificata());

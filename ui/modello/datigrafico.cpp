@@ -14,7 +14,7 @@ DatiGrafico datiGrafico(const StatoCalcolo& dati, const DatiVerifica& d, Lunghez
     g.larghezzaInserita = dati.B;
     const RisultatoVerifica inserita = verifica(dati, d);
     for (std::size_t k = 0; k < numeroCombinazioni; ++k) {
-        g.rapportiInseriti[k] = inserita.rapportoDellaCombinazione(k);
+        g.rapportiInseriti[k] = inserita.rapportoDellaLinea(k);
     }
     return g;
 }

@@ -53,6 +53,23 @@ QString fraseRifiutoVerifica(RifiutoVerifica rifiuto) {
                               "981 daN/m³.");
     case RifiutoVerifica::coesioneNonDrenataNonValida:
         return QStringLiteral("La coesione non drenata cu deve essere maggiore di zero.");
+    case RifiutoVerifica::psi2FuoriCampo:
+        return QStringLiteral("Il coefficiente di combinazione ψ2 deve essere compreso tra 0 e "
+                              "1.");
+    case RifiutoVerifica::azioneSismicaNegativa:
+        return QStringLiteral("Un'azione sismica VE o HE è negativa o non è un numero: inserire "
+                              "zero o un valore positivo (VE è presa con entrambi i segni).");
+    case RifiutoVerifica::momentoSismicoNegativo:
+        return QStringLiteral("Un momento sismico MEB o MEL è negativo o non è un numero: "
+                              "inserire zero o un valore positivo.");
+    case RifiutoVerifica::khkNegativo:
+        return QStringLiteral("Il coefficiente sismico orizzontale khk è negativo o non è un "
+                              "numero: inserire zero o un valore positivo.");
+    case RifiutoVerifica::khkOltreTanPhi:
+        return QStringLiteral("Il coefficiente sismico orizzontale khk deve essere minore di "
+                              "tan φ: con khk ≥ tan φ l'inerzia del terreno basta da sola a "
+                              "rompere il terreno e i fattori di Paolucci e Pecker non hanno "
+                              "valore.");
     }
     Q_UNREACHABLE();
 }
@@ -329,11 +346,13 @@ QString fraseEsitoComplessivo(const RisultatoVerifica& r) {
     if (!r.nonVerificata() && !r.calcolata()) {
         return QStringLiteral("Esito non determinato: una combinazione non è calcolabile.");
     }
-    QString frase = QStringLiteral("%1 (combinazione più gravosa: %2%3)")
-                        .arg(r.nonVerificata() ? QStringLiteral("NON VERIFICATA")
-                                               : QStringLiteral("VERIFICATA"))
-                        .arg(r.combinazioneGovernante() + 1)
-                        .arg(r.governaNonDrenata() ? QStringLiteral(" non drenata") : QString());
+    QString frase =
+        QStringLiteral("%1 (combinazione più gravosa: %2%3)")
+            .arg(r.nonVerificata() ? QStringLiteral("NON VERIFICATA")
+                                   : QStringLiteral("VERIFICATA"))
+            .arg(r.combinazioneGovernante() + 1)
+            .arg((r.regimeGovernante() == Regime::nonDrenato) ? QStringLiteral(" non drenata")
+                                                              : QString());
     if (!r.drenateEseguite) {
         frase += QStringLiteral(". φ = 0: verifica a lungo termine non eseguita.");
     }
