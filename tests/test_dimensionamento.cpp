@@ -187,6 +187,14 @@ void TestDimensionamento::controScansioneAlMillimetro_data() {
     const DatiVerifica spinta{.azioni = {5000, 0, 0, 4000, 0, 3000}, .attritoBase = 30};
     QTest::newRow("too inclined when narrow, then sliding governs")
         << terrenoEsempio() << spinta << int(comeInserita) << 3000 << false << -1;
+    // Seismic sliding on S2's V = 10000 + 6000 B - 2000 resists V tan 30/1.1 against HE 8000:
+    // from B = 1.207 m; the static checks, without a horizontal action, pass far sooner.
+    const DatiVerifica sisma{.azioni = {10000, 0, 0, 0, 0, 0},
+                             .attritoBase = 30,
+                             .sismica = true,
+                             .sisma = {.VE = 2000, .HE = 8000}};
+    QTest::newRow("the seismic checks widen the footing")
+        << terrenoEsempio() << sisma << int(comeInserita) << 3000 << false << -1;
     const DatiVerifica centrato{.azioni = {10000, 0, 0, 0, 0, 0}, .attritoBase = 2};
     QTest::newRow("the margin turns back: passes from about 1 m to about 4.4 m of 6")
         << argillaProfonda(2100) << centrato << int(comeInserita) << 6000 << true << -1;

@@ -1,5 +1,6 @@
 # The ultimate limit state verification: its arithmetic, its data file, its report, its window.
 zolbrena_test(test_verifica SOURCES test_verifica.cpp LIBS zolbrena_core)
+zolbrena_test(test_verifica_sismica SOURCES test_verifica_sismica.cpp LIBS zolbrena_core)
 zolbrena_test(test_digitato SOURCES test_digitato.cpp LIBS zolbrena_core)
 zolbrena_test(test_falda SOURCES test_falda.cpp LIBS zolbrena_core)
 zolbrena_test(test_fileverifica SOURCES test_fileverifica.cpp LIBS zolbrena_datafiles)
