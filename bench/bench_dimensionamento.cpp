@@ -37,8 +37,16 @@ void larghezzaTrovata(benchmark::State& state) {
 }
 BENCHMARK(larghezzaTrovata)->Unit(benchmark::kMillisecond);
 
-// A real site, every check on (moments, a water table above the base, the short-term check):
-// six checks for each width tried and drawn.
+// The seismic combination on as well: twelve checks for each width.
+DatiVerifica conSisma(DatiVerifica d) {
+    d.sismica = true;
+    d.sisma = {.VE = 3000, .HE = 2000, .MEB = 1000, .MEL = 500};
+    d.khk = 0.1;
+    return d;
+}
+
+// A real site, every static check on (moments, a water table above the base, the short-term
+// check): six checks for each width tried and drawn; twelve with the seismic ones (range(0)).
 void sitoReale(benchmark::State& state) {
     DatiVerifica d;
     d.azioni = {20000, 5000, 10000, 1000, 500, 1500, 2000, 500, 1000, 1500, 0, 800};
@@ -47,12 +55,13 @@ void sitoReale(benchmark::State& state) {
     d.falda = {.zw = 0.6, .gammaSat = 2000};
     d.nonDrenata = true;
     d.cu = 4000;
-    cercaETraccia(state, prova::terrenoEsempio(0.1, 0.2), d, LunghezzaL::inProporzione);
+    cercaETraccia(state, prova::terrenoEsempio(0.1, 0.2), state.range(0) ? conSisma(d) : d,
+                  LunghezzaL::inProporzione);
 }
-BENCHMARK(sitoReale)->Unit(benchmark::kMillisecond);
+BENCHMARK(sitoReale)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The worst case of a real site: no width passes (the soil carries the load at none), all
-// 2000 centimetres are tried with every check on.
+// 2000 centimetres are tried with every static check on, and with the seismic ones.
 void sitoRealeNessunaLarghezza(benchmark::State& state) {
     DatiVerifica d;
     d.azioni = {100000, 0, 0, 0, 0, 20000, 5000, 0, 0, 5000, 0, 0};
@@ -62,9 +71,10 @@ void sitoRealeNessunaLarghezza(benchmark::State& state) {
     d.falda = {.zw = 0.5, .gammaSat = 2000};
     d.nonDrenata = true;
     d.cu = 300;
-    cercaETraccia(state, prova::terrenoEsempio(), d, LunghezzaL::inProporzione);
+    cercaETraccia(state, prova::terrenoEsempio(), state.range(0) ? conSisma(d) : d,
+                  LunghezzaL::inProporzione);
 }
-BENCHMARK(sitoRealeNessunaLarghezza)->Unit(benchmark::kMillisecond);
+BENCHMARK(sitoRealeNessunaLarghezza)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
