@@ -319,6 +319,10 @@ void predisponiSismica(std::size_t i, const StatoCalcolo& dati, const DatiVerifi
 }
 
 void rapporto(EsitoCombinazione& esito) {
+    // No verdict on a figure that is not a number.
+    if (esito.calcolata() && !(std::isfinite(esito.Rd) && std::isfinite(esito.Ed))) {
+        esito.causa = CausaEsito::resistenzaNonFinita;
+    }
     if (esito.calcolata()) {
         // No action against no resistance (a base without friction or adhesion) is no
         // demand at all, not 0/0.

@@ -142,6 +142,7 @@ enum class CausaEsito {
     // No verdict.
     inclinazioneTerreno, // undrained bearing: Annex D.3 has no ground-inclination factor
     nonFinito,           // an undrained limit load that is not a finite number
+    resistenzaNonFinita, // Rd or Ed not a finite number, beyond any real footing
 };
 
 struct EsitoCombinazione {

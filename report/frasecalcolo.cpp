@@ -160,6 +160,8 @@ QString fraseSenzaRapporto(const EsitoCombinazione& e, char separatore) {
                               "portante non ha esito.");
     case CausaEsito::nonFinito:
         return QStringLiteral("il carico limite non drenato non è un numero finito.");
+    case CausaEsito::resistenzaNonFinita:
+        return QStringLiteral("la resistenza Rd o l'azione Ed non è un numero finito.");
     }
     return {};
 }

@@ -67,6 +67,7 @@ private slots:
     void phiNulloConCu();
     void rifiutiDeiNuoviDati_data();
     void rifiutiDeiNuoviDati();
+    void resistenzaNonFinita();
 };
 
 // Expected values computed apart with bc -l (scale=40) from the method's formulas, E =
@@ -735,6 +736,20 @@ void TestVerifica::rifiutiDeiNuoviDati() {
     const RisultatoVerifica r = verifica(terrenoEsempio(), d);
     QCOMPARE(int(r.rifiuto), rifiuto);
     QCOMPARE(r.calcolata(), rifiuto == int(RifiutoVerifica::nessuno));
+}
+
+// An adhesion far beyond any base makes sliding's Rd = (V tan 30 + 1e308*6)/1.1 infinite, and
+// an infinite Rd no VERIFICATA: that check has no verdict, the others theirs.
+void TestVerifica::resistenzaNonFinita() {
+    DatiVerifica d = trentamila(1000);
+    d.adesione = 1e308;
+    const RisultatoVerifica r = verifica(terrenoEsempio(), d);
+    const EsitoCombinazione& s = r[Combinazione::scorrimento];
+    QCOMPARE(s.causa, CausaEsito::resistenzaNonFinita);
+    QVERIFY(!s.determinata());
+    QVERIFY(!r.calcolata());
+    QVERIFY(!r.verificata());
+    QVERIFY(r[Combinazione::portanzaSfavorevole].verificata());
 }
 
 QTEST_APPLESS_MAIN(TestVerifica)
