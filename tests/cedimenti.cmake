@@ -1,3 +1,5 @@
 # The serviceability settlements and the undrained limit load: pure functions of the core.
 zolbrena_test(test_cedimenti SOURCES test_cedimenti.cpp LIBS zolbrena_core)
 zolbrena_test(test_nondrenato SOURCES test_nondrenato.cpp LIBS zolbrena_core)
+# The serviceability check: the two combinations' loads, q_net and the settlements' verdicts.
+zolbrena_test(test_esercizio SOURCES test_esercizio.cpp LIBS zolbrena_core)
