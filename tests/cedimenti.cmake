@@ -5,3 +5,5 @@ zolbrena_test(test_nondrenato SOURCES test_nondrenato.cpp LIBS zolbrena_core)
 zolbrena_test(test_esercizio SOURCES test_esercizio.cpp LIBS zolbrena_core)
 # The table of layers without its widgets: each cell's value or its fault, its file lines.
 zolbrena_test(test_modellostrati SOURCES test_modellostrati.cpp LIBS zolbrena_ui_modello)
+# The serviceability block of the verification's document.
+zolbrena_test(test_reportcedimenti SOURCES test_reportcedimenti.cpp LIBS zolbrena_report)
