@@ -7,3 +7,5 @@ zolbrena_test(test_esercizio SOURCES test_esercizio.cpp LIBS zolbrena_core)
 zolbrena_test(test_modellostrati SOURCES test_modellostrati.cpp LIBS zolbrena_ui_modello)
 # The serviceability block of the verification's document.
 zolbrena_test(test_reportcedimenti SOURCES test_reportcedimenti.cpp LIBS zolbrena_report)
+# The table of layers, by keys and as a screen reader reads it.
+zolbrena_test(test_tabellastrati SOURCES test_tabellastrati.cpp LIBS zolbrena_prova)
