@@ -44,9 +44,15 @@ public:
     using QTableWidget::QTableWidget;
 
 protected:
+    // At the edge the table moves the focus as a table without Tab between its cells does.
     bool focusNextPrevChild(bool avanti) override {
-        return alBordo(avanti) ? QWidget::focusNextPrevChild(avanti)
-                               : QTableWidget::focusNextPrevChild(avanti);
+        if (!alBordo(avanti)) {
+            return QTableWidget::focusNextPrevChild(avanti);
+        }
+        setTabKeyNavigation(false);
+        const bool fatto = QTableWidget::focusNextPrevChild(avanti);
+        setTabKeyNavigation(true);
+        return fatto;
     }
 
     // Tab in a cell being typed.
@@ -54,7 +60,7 @@ protected:
         const bool avanti = hint == QAbstractItemDelegate::EditNextItem;
         if ((avanti || hint == QAbstractItemDelegate::EditPreviousItem) && alBordo(avanti)) {
             QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
-            QWidget::focusNextPrevChild(avanti);
+            focusNextPrevChild(avanti);
             return;
         }
         QTableWidget::closeEditor(editor, hint);
