@@ -15,7 +15,7 @@
 namespace zolbrena {
 namespace {
 
-// What a column's heading says on hovering and to a screen reader.
+// What a column's heading says on hovering.
 QString spiegazione(CellaStrato c) {
     const DescrizioneCella& d = descrizione(c);
     QString testo = QString::fromUtf8(d.nome);
