@@ -1,4 +1,5 @@
 #include "cedimenti.h"
+#include "esercizio.h"
 #include "nondrenato.h"
 
 #include <array>
@@ -31,6 +32,35 @@ void cedimentiVentiStrati(benchmark::State& state) {
     }
 }
 BENCHMARK(cedimentiVentiStrati)->Unit(benchmark::kMicrosecond);
+
+// The whole serviceability check on the twenty layers: both combinations, both methods, a
+// water table over a footing of 2.5 x 4 x 1.5.
+void esercizioVentiStrati(benchmark::State& state) {
+    const std::array<Strato, stratiMassimi> s = ventiStrati();
+    StatoCalcolo dati;
+    dati.B = 2.5;
+    dati.L = 4;
+    dati.D = 1.5;
+    dati.gamma = 1800;
+    dati.phi = 30;
+    dati.c = 0;
+    dati.eB = 0;
+    dati.eL = 0;
+    dati.alpha = 0;
+    dati.omega = 0;
+    DatiVerifica d;
+    d.azioni.G1k = 120000;
+    d.azioni.G2k = 20000;
+    d.azioni.Qk = 40000;
+    d.faldaPresente = true;
+    d.falda = {.zw = 1, .gammaSat = 2000};
+    const RisultatoVerifica v = verifica(dati, d);
+    for (auto _ : state) {
+        RisultatoEsercizio r = esercizio(dati, d, v, 0.3, s, 25);
+        benchmark::DoNotOptimize(r);
+    }
+}
+BENCHMARK(esercizioVentiStrati)->Unit(benchmark::kMicrosecond);
 
 void caricoNonDrenato(benchmark::State& state) {
     DatiNonDrenato d;
