@@ -9,3 +9,5 @@ zolbrena_test(test_modellostrati SOURCES test_modellostrati.cpp LIBS zolbrena_ui
 zolbrena_test(test_reportcedimenti SOURCES test_reportcedimenti.cpp LIBS zolbrena_report)
 # The table of layers, by keys and as a screen reader reads it.
 zolbrena_test(test_tabellastrati SOURCES test_tabellastrati.cpp LIBS zolbrena_prova)
+# The layers in the verification's model: its file, what stops "Verifica", the settlements.
+zolbrena_test(test_modello_cedimenti SOURCES test_modello_cedimenti.cpp LIBS zolbrena_ui_modello)

@@ -1158,7 +1158,7 @@ void TestFormVerifica::breveTermineAPhiNullo() {
     const auto* documento = controllo<QPlainTextEdit>(&f, "documento");
     QVERIFY(documento->toPlainText().contains(
         QStringLiteral("Breve termine (condizioni non drenate)")));
-    QVERIFY(contenuto("verifica.dat").endsWith("cu=2000\r\n"));
+    QVERIFY(contenuto("verifica.dat").contains("\r\ncu=2000\r\n"));
 
     controllo<QCheckBox>(&f, "faldaPresente")->setChecked(true);
     QVERIFY(digita(&f, "zw", "-1"));

@@ -297,10 +297,10 @@ void TestModelloVerifica::fileDiSempre() {
     digita(m, "pesoFondazione", "12000.50");
     QCOMPARE(m.verifica().passo, RichiestaVerifica::Passo::verificata);
     // The lines added since follow, at their initial values: no moment, no water table, no
-    // short-term check.
+    // short-term check, no layer.
     QCOMPARE(contenuto("verifica.dat"),
              fileEsempio + "MG1Bk=0\r\nMG2Bk=0\r\nMQBk=0\r\nMG1Lk=0\r\nMG2Lk=0\r\nMQLk=0\r\n"
-                           "zw=assente\r\ngammaSat=2000\r\ncu=no\r\n");
+                           "zw=assente\r\ngammaSat=2000\r\ncu=no\r\nsAmm=vuoto\r\nstrati=0\r\n");
 
     ModelloVerifica letto;
     letto.carica();
@@ -729,7 +729,7 @@ void TestModelloVerifica::virgolaDecimale() {
     m.digita(i, testo);
     QVERIFY(m.errori().empty());
     QVERIFY(m.datiVerifica());
-    QCOMPARE(m.valoriFile()[std::size_t(caselle[i].riga - 1)].numero, std::optional(valore));
+    QCOMPARE((*m.valoriFile())[std::size_t(caselle[i].riga - 1)].numero, std::optional(valore));
     QCOMPARE(m.verifica().passo, RichiestaVerifica::Passo::verificata);
     QVERIFY2(contenuto("verifica.dat").contains(riga), contenuto("verifica.dat").constData());
 }
@@ -858,7 +858,7 @@ void TestModelloVerifica::fileDiPrimaENuoveCaselle() {
     const RichiestaVerifica r = m.verifica();
     QCOMPARE(r.passo, RichiestaVerifica::Passo::verificata);
     QVERIFY(r.risultato.nonDrenateEseguite);
-    QVERIFY(contenuto("verifica.dat").endsWith("zw=0.8\r\ngammaSat=1950\r\ncu=2500\r\n"));
+    QVERIFY(contenuto("verifica.dat").contains("\r\nzw=0.8\r\ngammaSat=1950\r\ncu=2500\r\n"));
 
     // Turned off, the water table and the short-term check are not checked, whatever is typed.
     m.spunta(casella("faldaPresente"), false);
@@ -868,7 +868,7 @@ void TestModelloVerifica::fileDiPrimaENuoveCaselle() {
     QVERIFY(!v->faldaPresente);
     QVERIFY(!v->nonDrenata);
     QCOMPARE(m.verifica().passo, RichiestaVerifica::Passo::verificata);
-    QVERIFY(contenuto("verifica.dat").endsWith("zw=assente\r\ngammaSat=1950\r\ncu=no\r\n"));
+    QVERIFY(contenuto("verifica.dat").contains("\r\nzw=assente\r\ngammaSat=1950\r\ncu=no\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestModelloVerifica)

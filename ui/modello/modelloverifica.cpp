@@ -39,12 +39,14 @@ double numero(std::size_t i, const QString& testo) {
 
 void ModelloVerifica::carica() {
     rileggiDati();
-    const LetturaVerifica letta = leggiVerifica(vociFile);
+    const LetturaVerifica letta = leggiVerifica(vociVerifica);
     problemaFile_ = letta.problema;
     fileUguale_ = !letta.problema;
     metti(letta.voci);
     segnaFuoriLimiti(letta.voci);
+    strati_.metti(std::span(letta.voci).subspan(numeroVoci));
     salvate_ = righe();
+    stratiSalvati_ = strati_;
 }
 
 void ModelloVerifica::rileggiDati() {
@@ -239,7 +241,11 @@ DatiProgetto ModelloVerifica::progetto() const {
             testi_[intestazione[3]]};
 }
 
-std::vector<ValoreVoce> ModelloVerifica::valoriFile() const {
+std::optional<std::vector<ValoreVoce>> ModelloVerifica::valoriFile() const {
+    const std::optional<std::vector<ValoreVoce>> strati = strati_.valoriFile();
+    if (!strati) {
+        return std::nullopt;
+    }
     std::vector<ValoreVoce> valori(numeroVoci);
     for (std::size_t j = 0; j < numeroVoci; ++j) {
         const std::size_t i = casellaDellaRiga[j];
@@ -249,6 +255,9 @@ std::vector<ValoreVoce> ModelloVerifica::valoriFile() const {
             valori[j].numero = numero(i, testi_[i]);
         }
     }
+    // The layers' lines stop after the last layer: a file without layers has two lines more.
+    const std::size_t righeStrati = 2 + strati_.numeroStrati() * colonneStrati;
+    valori.insert(valori.end(), strati->begin(), strati->begin() + std::ptrdiff_t(righeStrati));
     return valori;
 }
 
@@ -266,12 +275,15 @@ RigheVerifica ModelloVerifica::righe() const {
 RichiestaSalvataggio ModelloVerifica::salva() {
     RichiestaSalvataggio s;
     s.errori = bloccanti(errori());
-    if (!s.errori.empty() || (fileUguale_ && !modificato())) {
+    s.erroriStrati = strati_.errori();
+    if (s.bloccata() || (fileUguale_ && !modificato())) {
         return s;
     }
-    s.scrittura = scriviVerifica(vociFile, valoriFile());
+    const std::vector<ValoreVoce> valori = *valoriFile();
+    s.scrittura = scriviVerifica(std::span(vociVerifica).first(valori.size()), valori);
     if (s.scrittura.riuscita()) {
         salvate_ = righe();
+        stratiSalvati_ = strati_;
         fileUguale_ = true;
     }
     return s;
@@ -286,9 +298,10 @@ RichiestaVerifica ModelloVerifica::verifica() {
         return r;
     }
     const RichiestaSalvataggio salvataggio = salva();
-    if (!salvataggio.errori.empty()) {
+    if (salvataggio.bloccata()) {
         r.passo = RichiestaVerifica::Passo::nonNumeri;
         r.errori = salvataggio.errori;
+        r.erroriStrati = salvataggio.erroriStrati;
         return r;
     }
     r.passo = RichiestaVerifica::Passo::verificata;
@@ -296,15 +309,22 @@ RichiestaVerifica ModelloVerifica::verifica() {
     const DatiVerifica d = *datiVerifica();
     r.risultato = zolbrena::verifica(dati_, d);
     if (r.risultato.rifiuto == RifiutoVerifica::nessuno) {
-        verificata_ = Verificata{d,     !attiva(attritoBase), progetto(), r.risultato,
-                                 dati_, lettura_.testi,       righe()};
+        // Without layers there are no settlements to compute.
+        std::vector<Strato> strati = strati_.strati().value_or(std::vector<Strato>{});
+        std::optional<RisultatoEsercizio> sle;
+        if (!strati.empty()) {
+            sle = esercizio(dati_, d, r.risultato, d.psi2, strati, *strati_.ammissibile());
+        }
+        verificata_ = Verificata{
+            d,       !attiva(attritoBase), progetto(), r.risultato, dati_, lettura_.testi, righe(),
+            strati_, std::move(strati),    sle};
     }
     return r;
 }
 
 bool ModelloVerifica::attuale() const {
     return verificata_ && datiCompleti() && verificata_->righe == righe() &&
-           verificata_->testiDati == lettura_.testi;
+           verificata_->testiStrati == strati_ && verificata_->testiDati == lettura_.testi;
 }
 
 std::optional<DatiGrafico> ModelloVerifica::grafico(char separatore) const {

@@ -2,7 +2,9 @@
 
 #include "datafiles.h"
 #include "datigrafico.h"
+#include "esercizio.h"
 #include "fileverifica.h"
+#include "modellostrati.h"
 #include "reportverifica.h"
 #include "tavolaverifica.h"
 #include "verifica.h"
@@ -11,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -45,6 +48,15 @@ struct ErroreCasella {
 // line's word.
 using RigheVerifica = std::array<std::optional<QString>, numeroVoci>;
 
+// Every line of "verifica.dat": the boxes', then the layers'.
+inline constexpr std::size_t numeroVociVerifica = numeroVoci + numeroVociStrati;
+inline constexpr std::array<VoceFile, numeroVociVerifica> vociVerifica = [] {
+    std::array<VoceFile, numeroVociVerifica> voci{};
+    std::copy(vociFile.begin(), vociFile.end(), voci.begin());
+    std::copy(vociStrati.begin(), vociStrati.end(), voci.begin() + numeroVoci);
+    return voci;
+}();
+
 // A number box's text: its value, or why it has none. Blanks only are 0. `limitata`: the row's
 // largest value and limits apply (its value is used now). A value outside the limits comes
 // with its error.
@@ -66,24 +78,33 @@ struct Verificata {
     StatoCalcolo stato;                // the data files' values it was verified with
     std::array<QString, 12> testiDati; // and their texts
     RigheVerifica righe;               // the boxes it was verified with
+    ModelloStrati testiStrati;         // and the layers
+    std::vector<Strato> strati;
+    // The settlements, when there are layers and the ultimate checks took the inputs.
+    std::optional<RisultatoEsercizio> esercizio;
 };
 
 // What saving the boxes did.
 struct RichiestaSalvataggio {
-    std::vector<ErroreCasella> errori; // the boxes that are not numbers: nothing saved
+    std::vector<ErroreCasella> errori;      // the boxes that are not numbers: nothing saved
+    std::vector<ErroreStrato> erroriStrati; // the layers' cells likewise
     EsitoScrittura scrittura;
-    bool riuscita() const { return errori.empty() && scrittura.riuscita(); }
+    bool bloccata() const { return !errori.empty() || !erroriStrati.empty(); }
+    bool riuscita() const { return !bloccata() && scrittura.riuscita(); }
 };
 
 // What "Verifica" did.
 struct RichiestaVerifica {
     enum class Passo {
         datiMancanti, // the three data files are not all there: nothing done
-        nonNumeri,    // a box is not a number it takes (`errori`): nothing saved, nothing verified
-        verificata,   // saved (`scrittura`) and verified (`risultato`)
+        // A box or a layer's cell is not a number it takes (`errori`, `erroriStrati`):
+        // nothing saved, nothing verified.
+        nonNumeri,
+        verificata, // saved (`scrittura`) and verified (`risultato`)
     };
     Passo passo = Passo::datiMancanti;
     std::vector<ErroreCasella> errori;
+    std::vector<ErroreStrato> erroriStrati;
     EsitoScrittura scrittura;
     RisultatoVerifica risultato;
 };
@@ -108,6 +129,9 @@ public:
     // What the box shows: the typed text; off, the value its word stands for.
     QString mostrato(std::size_t casella) const;
     LunghezzaL modo() const { return modo_; }
+    // The layers below the base, which their table edits.
+    ModelloStrati& strati() { return strati_; }
+    const ModelloStrati& strati() const { return strati_; }
 
     const LetturaDati& letturaDati() const { return lettura_; }
     bool datiCompleti() const { return lettura_.completa(); }
@@ -120,11 +144,12 @@ public:
     // The arithmetic's inputs from the boxes; none while a box is not a number.
     std::optional<DatiVerifica> datiVerifica() const;
     DatiProgetto progetto() const;
-    // The value of each line of "verifica.dat", in its order.
-    std::vector<ValoreVoce> valoriFile() const;
+    // The value of each line of "verifica.dat", in its order; none while a layer's cell is
+    // not a number.
+    std::optional<std::vector<ValoreVoce>> valoriFile() const;
 
-    // Whether a box differs from "verifica.dat" as last read or saved.
-    bool modificato() const { return righe() != salvate_; }
+    // Whether a box or a layer differs from "verifica.dat" as last read or saved.
+    bool modificato() const { return righe() != salvate_ || strati_ != stratiSalvati_; }
     // Saves the boxes in "verifica.dat", unless it holds them already.
     RichiestaSalvataggio salva();
 
@@ -156,7 +181,9 @@ private:
     StatoCalcolo dati_;
     std::optional<ProblemaVerifica> problemaFile_;
     std::optional<Verificata> verificata_;
-    RigheVerifica salvate_;   // as "verifica.dat" was last read or saved
+    ModelloStrati strati_;
+    RigheVerifica salvate_; // as "verifica.dat" was last read or saved
+    ModelloStrati stratiSalvati_;
     bool fileUguale_ = false; // and the file holds them
 };
 
