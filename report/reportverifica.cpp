@@ -402,9 +402,23 @@ void resistenzaNonDrenata(Corpo& c, const EsitoCombinazione& e, bool scorrimento
     c.valore(QStringLiteral("Ed = Vd"), QStringLiteral("daN"), e.Ed);
 }
 
+// The seismic part's heading, before the first seismic check run.
+void aperturaSismica(Corpo& c) {
+    c.testo();
+    c.testo(QStringLiteral("Combinazione sismica (SLV)"));
+    c.testi(aCapo(
+        QStringLiteral("  "),
+        QStringLiteral("E + G1 + G2 + ψ2·Qk (NTC 2018 §2.5.3, eq. 2.5.5): ogni coefficiente "
+                       "parziale 1,0, il peso W in G1, VE con entrambi i segni. γR dalla Tab. "
+                       "7.11.II: 2,3 capacità portante, 1,1 scorrimento. L'inerzia della "
+                       "struttura agisce attraverso H/V negli stessi fattori di inclinazione del "
+                       "carico (Circolare 2019 C7.11.5.3.1); quella del terreno con i fattori "
+                       "cinematici zq, zγ, zc di Paolucci e Pecker (1997, Soils and Foundations "
+                       "37(3)).")));
+}
+
 // What opens a set of checks, before its first.
 void aperturaInsieme(Corpo& c, const ContenutoVerifica& v, Regime regime) {
-    const RisultatoVerifica& r = v.risultato;
     switch (regime) {
     case Regime::drenato:
         if (v.verifica.nonDrenata) {
@@ -420,10 +434,12 @@ void aperturaInsieme(Corpo& c, const ContenutoVerifica& v, Regime regime) {
         c.testo(QStringLiteral("  drenata cu; nessuna sottospinta sottratta."));
         return;
     case Regime::sismico:
-        break;
+        aperturaSismica(c);
+        return;
     case Regime::sismicoNonDrenato:
-        if (!r.sismicheEseguite) {
-            break;
+        if (!v.risultato.sismicheEseguite) {
+            aperturaSismica(c);
+            c.testo(QStringLiteral("  φ = 0: verifica sismica a lungo termine non eseguita"));
         }
         c.testo();
         c.testo(QStringLiteral("Combinazione sismica, breve termine (condizioni non drenate)"));
@@ -432,20 +448,6 @@ void aperturaInsieme(Corpo& c, const ContenutoVerifica& v, Regime regime) {
                                      "il termine in cu, zq e zγ non hanno termine su cui agire; "
                                      "nessuna sottospinta sottratta.")));
         return;
-    }
-    c.testo();
-    c.testo(QStringLiteral("Combinazione sismica (SLV)"));
-    c.testi(aCapo(
-        QStringLiteral("  "),
-        QStringLiteral("E + G1 + G2 + ψ2·Qk (NTC 2018 §2.5.3, eq. 2.5.5): ogni coefficiente "
-                       "parziale 1,0, il peso W in G1, VE con entrambi i segni. γR dalla Tab. "
-                       "7.11.II: 2,3 capacità portante, 1,1 scorrimento. L'inerzia della "
-                       "struttura agisce attraverso H/V negli stessi fattori di inclinazione del "
-                       "carico (Circolare 2019 C7.11.5.3.1); quella del terreno con i fattori "
-                       "cinematici zq, zγ, zc di Paolucci e Pecker (1997, Soils and Foundations "
-                       "37(3)).")));
-    if (regime == Regime::sismicoNonDrenato) {
-        c.testo(QStringLiteral("  φ = 0: verifica sismica a lungo termine non eseguita"));
     }
 }
 

@@ -337,13 +337,14 @@ void TestReportVerifica::righeDelSito_data() {
         << 4
         << QStringList{QStringLiteral("Combinazione sismica (SLV)"),
                        QStringLiteral("  φ = 0: verifica sismica a lungo termine non eseguita"),
+                       QStringLiteral("Combinazione sismica, breve termine (condizioni non "
+                                      "drenate)"),
                        QStringLiteral("VERIFICA S1 NON DRENATA: CAPACITA' PORTANTE SISMICA, VE "
                                       "VERSO IL BASSO"),
                        QStringLiteral("VERIFICA S3 NON DRENATA: SCORRIMENTO SISMICO SUL PIANO DI "
                                       "POSA")}
         << QStringList{QStringLiteral("VERIFICA S1: CAPACITA' PORTANTE SISMICA, VE VERSO IL BASSO"),
-                       QStringLiteral("Combinazione sismica, breve termine (condizioni non "
-                                      "drenate)")};
+                       QStringLiteral("VERIFICA S3: SCORRIMENTO SISMICO SUL PIANO DI POSA")};
     QTest::newRow("seismic sliding governing at every width")
         << 5 << QStringList{QStringLiteral("  (verifica più gravosa)")}
         << QStringList{QStringLiteral("  (combinazione più gravosa)")};
