@@ -376,7 +376,8 @@ void TestReportVerifica::righeDelSito() {
         // V of S2 = 30000 - 30000 = 0.
         c.verifica.sismica = true;
         c.verifica.sisma.VE = 30000;
-        cause << QStringLiteral("il carico verticale sismico è nullo o di trazione.");
+        cause << QStringLiteral("ESITO COMPLESSIVO: NON VERIFICATA (più gravosa la verifica S2) il "
+                                "carico verticale sismico è nullo o di trazione.");
     } else if (caso == 4) {
         c.dati.phi = 0;
         c.verifica.nonDrenata = true;
