@@ -14,6 +14,12 @@ constexpr const char* verifiche[numeroCombinazioni] = {
     "allo scorrimento sul piano di posa",
 };
 
+constexpr const char* verificheSismiche[numeroCombinazioni] = {
+    "sismica S1 della capacità portante con VE verso il basso",
+    "sismica S2 della capacità portante con VE verso l'alto",
+    "sismica S3 allo scorrimento sul piano di posa",
+};
+
 // Widths to the centimetre, ratios to the thousandth, as the verification shows them.
 QString metri(double v, char separatore) {
     return numeroFisso(v, 2, separatore);
@@ -29,11 +35,11 @@ QString modoL(LunghezzaL modo) {
 
 // The calculation's own sentence at the entered width: the first check it refused.
 QString rifiutoDelCalcolo(const RisultatoVerifica& v, char separatore) {
-    for (const auto* esiti : {&v.combinazioni, &v.nonDrenate}) {
-        if (!(esiti == &v.combinazioni ? v.drenateEseguite : v.nonDrenateEseguite)) {
+    for (const InsiemeVerifiche& insieme : v.insiemi()) {
+        if (!insieme.eseguito) {
             continue;
         }
-        for (const EsitoCombinazione& c : *esiti) {
+        for (const EsitoCombinazione& c : insieme.esiti) {
             if (!c.calcolata()) {
                 return fraseSenzaRapporto(c, separatore);
             }
@@ -42,11 +48,15 @@ QString rifiutoDelCalcolo(const RisultatoVerifica& v, char separatore) {
     return QStringLiteral("i dati della verifica non sono accettati.");
 }
 
-// The governing check's name: its combination's, and its regime when short-term.
+// The governing check's name: its combination's or seismic check's, and its regime when
+// short-term.
 QString verificaGovernante(const RisultatoVerifica& v) {
-    return verificaDellaCombinazione(v.combinazioneGovernante()) +
-           ((v.regimeGovernante() == Regime::nonDrenato) ? QStringLiteral(" a breve termine")
-                                                         : QString());
+    const Regime regime = v.regimeGovernante();
+    const std::size_t i = v.combinazioneGovernante();
+    const bool sismica = regime == Regime::sismico || regime == Regime::sismicoNonDrenato;
+    const bool breveTermine = regime == Regime::nonDrenato || regime == Regime::sismicoNonDrenato;
+    return (sismica ? QString::fromUtf8(verificheSismiche[i]) : verificaDellaCombinazione(i)) +
+           (breveTermine ? QStringLiteral(" a breve termine") : QString());
 }
 
 // Why the entered width fails, by the governing check: the load the soil cannot carry, or

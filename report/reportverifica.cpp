@@ -83,10 +83,13 @@ public:
         testo(riga);
     }
 
-    // A row of a small table of three columns.
-    void terna(const QString& etichetta, const std::array<QString, 3>& colonne) {
-        testo(QStringLiteral("    ") + etichetta.leftJustified(36) + colonne[0].rightJustified(8) +
-              colonne[1].rightJustified(10) + colonne[2].rightJustified(10));
+    // A row of a small table of at most three columns.
+    void terna(const QString& etichetta, const QStringList& colonne) {
+        QString riga = QStringLiteral("    ") + etichetta.leftJustified(36);
+        for (qsizetype k = 0; k < colonne.size(); ++k) {
+            riga += colonne[k].rightJustified(k == 0 ? 8 : 10);
+        }
+        testo(riga);
     }
     void terna(const QString& etichetta, double a, double b, double c, int decimali) {
         terna(etichetta, {numero(a, decimali), numero(b, decimali), numero(c, decimali)});
@@ -113,10 +116,46 @@ constexpr const char* titoliNonDrenate[numeroCombinazioni] = {
     "COMBINAZIONE 3 NON DRENATA: SCORRIMENTO SUL PIANO DI POSA",
 };
 
+constexpr const char* titoliSismici[numeroCombinazioni] = {
+    "VERIFICA S1: CAPACITA' PORTANTE SISMICA, VE VERSO IL BASSO",
+    "VERIFICA S2: CAPACITA' PORTANTE SISMICA, VE VERSO L'ALTO",
+    "VERIFICA S3: SCORRIMENTO SISMICO SUL PIANO DI POSA",
+};
+
+constexpr const char* titoliSismiciNonDrenati[numeroCombinazioni] = {
+    "VERIFICA S1 NON DRENATA: CAPACITA' PORTANTE SISMICA, VE VERSO IL BASSO",
+    "VERIFICA S2 NON DRENATA: CAPACITA' PORTANTE SISMICA, VE VERSO L'ALTO",
+    "VERIFICA S3 NON DRENATA: SCORRIMENTO SISMICO SUL PIANO DI POSA",
+};
+
+bool sismico(Regime regime) {
+    return regime == Regime::sismico || regime == Regime::sismicoNonDrenato;
+}
+
+bool drenato(Regime regime) {
+    return regime == Regime::drenato || regime == Regime::sismico;
+}
+
+// "combinazione 1", "verifica S2 non drenata": how the document names a check.
+QString nomeVerifica(Regime regime, std::size_t i) {
+    return (sismico(regime) ? QStringLiteral("verifica S%1") : QStringLiteral("combinazione %1"))
+               .arg(i + 1) +
+           (drenato(regime) ? QString() : QStringLiteral(" non drenata"));
+}
+
 bool conMomenti(const DatiVerifica& f) {
     const AzioniCaratteristiche& a = f.azioni;
     return a.MG1Bk != 0 || a.MG2Bk != 0 || a.MQBk != 0 || a.MG1Lk != 0 || a.MG2Lk != 0 ||
            a.MQLk != 0;
+}
+
+// The seismic checks add the structure's moments to the characteristic ones.
+bool conMomentiSismici(const DatiVerifica& f) {
+    return conMomenti(f) || f.sisma.MEB != 0 || f.sisma.MEL != 0;
+}
+
+bool conMomenti(const DatiVerifica& f, Regime regime) {
+    return sismico(regime) ? conMomentiSismici(f) : conMomenti(f);
 }
 
 QString esito(bool verificata) {
@@ -182,6 +221,16 @@ void dati(Corpo& c, const ContenutoVerifica& v) {
         c.testo(QStringLiteral("  Breve termine (da \"verifica.dat\")"));
         c.valore(QStringLiteral("Coesione non drenata cu"), QStringLiteral("daN/m²"), f.cu);
     }
+    if (f.sismica) {
+        const AzioniSismiche& e = f.sisma;
+        c.testo(QStringLiteral("  Combinazione sismica SLV (da \"verifica.dat\")"));
+        c.valore(QStringLiteral("VE   verticale, con i due segni"), QStringLiteral("daN"), e.VE);
+        c.valore(QStringLiteral("HE   sismica orizzontale"), QStringLiteral("daN"), e.HE);
+        c.valore(QStringLiteral("MEB  momento sismico lungo B"), QStringLiteral("daN·m"), e.MEB);
+        c.valore(QStringLiteral("MEL  momento sismico lungo L"), QStringLiteral("daN·m"), e.MEL);
+        c.valore(QStringLiteral("ψ2   coefficiente di Qk (Tab. 2.5.I)"), QString(), f.psi2);
+        c.valore(QStringLiteral("khk  coefficiente sismico cinematico"), QString(), f.khk, 3);
+    }
 }
 
 void fattoriMetodo(Corpo& c, const StatoCalcolo& s) {
@@ -195,7 +244,29 @@ void fattoriMetodo(Corpo& c, const StatoCalcolo& s) {
     c.terna(QStringLiteral("  G  inclinazione del piano campagna"), s.Gq, s.Gc, s.Ggamma, 3);
 }
 
-// The part of a combination both regimes share: its factors, actions and eccentricities.
+// The soil's inertia in the seismic checks; in total stresses only zc has a term to act on.
+void fattoriCinematici(Corpo& c, const FattoriCinematici& z, bool drenata) {
+    if (drenata) {
+        c.valore(QStringLiteral("zq = (1 - khk/tan φ)^0,35"), QString(), z.zq, 3);
+        c.valore(QStringLiteral("zγ = zq"), QString(), z.zgamma, 3);
+    }
+    c.valore(QStringLiteral("zc = 1 - 0,32·khk"), QString(), z.zc, 3);
+    c.testo(QStringLiteral("         (Paolucci e Pecker 1997, Soils and Foundations 37(3))"));
+}
+
+// The eccentricities of a check, on the vertical force left after the uplift.
+void eccentricita(Corpo& c, const EsitoCombinazione& e, bool sottospinta) {
+    if (!std::isnan(e.eB)) {
+        c.valore(sottospinta ? QStringLiteral("eB,d = eB + MBd/(Vd - U)")
+                             : QStringLiteral("eB,d = eB + MBd/Vd"),
+                 QStringLiteral("m"), e.eB, 3);
+        c.valore(sottospinta ? QStringLiteral("eL,d = eL + MLd/(Vd - U)")
+                             : QStringLiteral("eL,d = eL + MLd/Vd"),
+                 QStringLiteral("m"), e.eL, 3);
+    }
+}
+
+// The actions of a static combination: its factors, actions and eccentricities.
 void azioniDellaCombinazione(Corpo& c, const ContenutoVerifica& v, const EsitoCombinazione& e,
                              bool drenata) {
     // The uplift comes off the drained checks' vertical load only.
@@ -211,13 +282,39 @@ void azioniDellaCombinazione(Corpo& c, const ContenutoVerifica& v, const EsitoCo
     if (sottospinta) {
         c.valore(QStringLiteral("Sottospinta U = γw·(D - zw)·B·L"), QStringLiteral("daN"), e.U);
     }
-    if (conMomenti(v.verifica) && !std::isnan(e.eB)) {
-        c.valore(sottospinta ? QStringLiteral("eB,d = eB + MBd/(Vd - U)")
-                             : QStringLiteral("eB,d = eB + MBd/Vd"),
-                 QStringLiteral("m"), e.eB, 3);
-        c.valore(sottospinta ? QStringLiteral("eL,d = eL + MLd/(Vd - U)")
-                             : QStringLiteral("eL,d = eL + MLd/Vd"),
-                 QStringLiteral("m"), e.eL, 3);
+    if (conMomenti(v.verifica)) {
+        eccentricita(c, e, sottospinta);
+    }
+}
+
+// The actions of a seismic check: E + G1 + G2 + psi2 Qk, the vertical seismic action with the
+// check's sign, and the moments with the structure's.
+void azioniSismiche(Corpo& c, const ContenutoVerifica& v, const EsitoCombinazione& e,
+                    bool drenata) {
+    const DatiVerifica& f = v.verifica;
+    const AzioniCaratteristiche& a = f.azioni;
+    const bool sottospinta = drenata && f.faldaPresente;
+    c.terna(QStringLiteral("Coefficienti (§2.5.3, eq. 2.5.5)"),
+            {QStringLiteral("γG1"), QStringLiteral("γG2"), QStringLiteral("ψ2")});
+    c.terna(QStringLiteral("  azioni verticali"), e.verticali.G1, e.verticali.G2, e.verticali.Q, 2);
+    c.terna(QStringLiteral("  azioni orizzontali"), e.orizzontali.G1, e.orizzontali.G2,
+            e.orizzontali.Q, 2);
+    c.valore(QStringLiteral("γR (NTC 2018 Tab. 7.11.II)"), QString(), e.gammaR);
+    c.valore(QStringLiteral("VE con il suo verso (+ in basso)"), QStringLiteral("daN"), e.VE);
+    c.valore(QStringLiteral("Vd = G1k + W + G2k + ψ2·Qk + VE"), QStringLiteral("daN"), e.Vd);
+    c.valore(QStringLiteral("Hd = HG1k + HG2k + ψ2·HQk + HE"), QStringLiteral("daN"), e.Hd);
+    if (conMomentiSismici(f)) {
+        const QString daNm = QStringLiteral("daN·m");
+        c.valore(QStringLiteral("MBd = MG1Bk + MG2Bk + ψ2·MQBk + MEB"), daNm,
+                 a.MG1Bk + a.MG2Bk + f.psi2 * a.MQBk + f.sisma.MEB);
+        c.valore(QStringLiteral("MLd = MG1Lk + MG2Lk + ψ2·MQLk + MEL"), daNm,
+                 a.MG1Lk + a.MG2Lk + f.psi2 * a.MQLk + f.sisma.MEL);
+    }
+    if (sottospinta) {
+        c.valore(QStringLiteral("Sottospinta U = γw·(D - zw)·B·L"), QStringLiteral("daN"), e.U);
+    }
+    if (conMomentiSismici(f)) {
+        eccentricita(c, e, sottospinta);
     }
 }
 
@@ -235,10 +332,10 @@ void senzaRapporto(Corpo& c, const EsitoCombinazione& e) {
     }
 }
 
-void latiEfficaci(Corpo& c, const ContenutoVerifica& v, const EsitoCombinazione& e) {
-    // B' is the shorter effective side, whichever side it lies along; with moments the
-    // eccentricities are the combination's.
-    const QString d = conMomenti(v.verifica) ? QStringLiteral(",d") : QString();
+// B' is the shorter effective side, whichever side it lies along; with moments the
+// eccentricities are the check's.
+void latiEfficaci(Corpo& c, bool momenti, const EsitoCombinazione& e) {
+    const QString d = momenti ? QStringLiteral(",d") : QString();
     const QString B = QStringLiteral("B - 2·eB") + d;
     const QString L = QStringLiteral("L - 2·eL") + d;
     c.valore(QStringLiteral("Larghezza efficace B' = ") + (e.latiScambiati ? L : B),
@@ -253,84 +350,141 @@ void chiusura(Corpo& c, const EsitoCombinazione& e) {
             esito(e.verificata()));
 }
 
-void combinazione(Corpo& c, const ContenutoVerifica& v, std::size_t i) {
-    const RisultatoVerifica& r = v.risultato;
-    c.blocco();
-    const EsitoCombinazione& e = r.combinazioni[i];
-    const bool scorrimento = static_cast<Combinazione>(i) == Combinazione::scorrimento;
+// Brinch-Hansen's limit load on the vertical force left after the uplift, or sliding on it.
+void resistenzaDrenata(Corpo& c, const ContenutoVerifica& v, const EsitoCombinazione& e,
+                       bool scorrimento, bool sismica) {
     const bool falda = v.verifica.faldaPresente;
-    if (i == 0 && v.verifica.nonDrenata) {
-        c.testo();
-        c.testo(QStringLiteral("Lungo termine (condizioni drenate)"));
-    }
-    c.testo();
-    c.testo(QString::fromUtf8(titoli[i]));
-    if (r.esitoGovernante() == &r.combinazioni[i]) {
-        c.testo(QStringLiteral("  (combinazione più gravosa)"));
-    }
-    azioniDellaCombinazione(c, v, e, true);
-    if (!e.calcolata()) {
-        senzaRapporto(c, e);
-        return;
-    }
-    latiEfficaci(c, v, e);
     if (scorrimento) {
         c.valore(falda ? QStringLiteral("Rd = ((Vd - U)·tan δ + ca·B'·L')/γR")
                        : QStringLiteral("Rd = (Vd·tan δ + ca·B'·L')/γR"),
                  QStringLiteral("daN"), e.Rd);
         c.valore(QStringLiteral("Ed = Hd"), QStringLiteral("daN"), e.Ed);
-    } else {
-        if (falda) {
-            c.valore(QStringLiteral("Sovraccarico efficace q' a quota D"), QStringLiteral("daN/m²"),
-                     e.q);
-            c.valore(QStringLiteral("Peso nel termine in B', γ'"), QStringLiteral("daN/m³"),
-                     e.gammaLarghezza);
-        }
-        fattoriMetodo(c, e.stato);
-        c.valore(QStringLiteral("Carico limite Qlim"), QStringLiteral("daN/m²"), e.Qlim);
-        c.valore(QStringLiteral("Rd = Qlim·B'·L'/γR"), QStringLiteral("daN"), e.Rd);
-        c.valore(falda ? QStringLiteral("Ed = Vd - U") : QStringLiteral("Ed = Vd"),
-                 QStringLiteral("daN"), e.Ed);
+        return;
     }
-    chiusura(c, e);
+    if (falda) {
+        c.valore(QStringLiteral("Sovraccarico efficace q' a quota D"), QStringLiteral("daN/m²"),
+                 e.q);
+        c.valore(QStringLiteral("Peso nel termine in B', γ'"), QStringLiteral("daN/m³"),
+                 e.gammaLarghezza);
+    }
+    fattoriMetodo(c, e.stato);
+    if (sismica) {
+        fattoriCinematici(c, e.cinematici, true);
+    }
+    c.valore(sismica ? QStringLiteral("Carico limite Qlim, con zγ, zq, zc")
+                     : QStringLiteral("Carico limite Qlim"),
+             QStringLiteral("daN/m²"), e.Qlim);
+    c.valore(QStringLiteral("Rd = Qlim·B'·L'/γR"), QStringLiteral("daN"), e.Rd);
+    c.valore(falda ? QStringLiteral("Ed = Vd - U") : QStringLiteral("Ed = Vd"),
+             QStringLiteral("daN"), e.Ed);
 }
 
-// A short-term check: EN 1997-1 Annex D.3 for bearing, cu·A' for sliding, in total stresses.
-void combinazioneNonDrenata(Corpo& c, const ContenutoVerifica& v, std::size_t i) {
-    const RisultatoVerifica& r = v.risultato;
-    c.blocco();
-    const EsitoCombinazione& e = r.nonDrenate[i];
-    if (i == 0) {
+// EN 1997-1 Annex D.3 for bearing, cu·A' for sliding, in total stresses.
+void resistenzaNonDrenata(Corpo& c, const EsitoCombinazione& e, bool scorrimento, bool sismica) {
+    if (scorrimento) {
+        c.valore(QStringLiteral("Rd = cu·B'·L'/γR"), QStringLiteral("daN"), e.Rd);
+        c.valore(QStringLiteral("Ed = Hd"), QStringLiteral("daN"), e.Ed);
+        return;
+    }
+    const RisultatoNonDrenato& n = e.nonDrenato;
+    c.valore(QStringLiteral("Sovraccarico totale q a quota D"), QStringLiteral("daN/m²"), e.q);
+    c.valore(QStringLiteral("Nc = π + 2"), QString(), n.Nc, 3);
+    c.valore(QStringLiteral("bc = 1 - 2α/(π + 2)"), QString(), n.bc, 3);
+    c.valore(QStringLiteral("sc = 1 + 0,2·B'/L'"), QString(), n.sc, 3);
+    c.valore(QStringLiteral("ic = (1 + √(1 - Hd/(B'·L'·cu)))/2"), QString(), n.ic, 3);
+    if (sismica) {
+        fattoriCinematici(c, e.cinematici, false);
+    }
+    c.valore(sismica ? QStringLiteral("qlim = Nc·cu·bc·sc·ic·zc + q")
+                     : QStringLiteral("qlim = Nc·cu·bc·sc·ic + q"),
+             QStringLiteral("daN/m²"), e.Qlim);
+    c.valore(QStringLiteral("Rd = qlim·B'·L'/γR"), QStringLiteral("daN"), e.Rd);
+    c.valore(QStringLiteral("Ed = Vd"), QStringLiteral("daN"), e.Ed);
+}
+
+// The seismic part's heading, before the first seismic check run.
+void aperturaSismica(Corpo& c) {
+    c.testo();
+    c.testo(QStringLiteral("Combinazione sismica (SLV)"));
+    c.testi(aCapo(
+        QStringLiteral("  "),
+        QStringLiteral("E + G1 + G2 + ψ2·Qk (NTC 2018 §2.5.3, eq. 2.5.5): ogni coefficiente "
+                       "parziale 1,0, il peso W in G1, VE con entrambi i segni. γR dalla Tab. "
+                       "7.11.II: 2,3 capacità portante, 1,1 scorrimento. L'inerzia della "
+                       "struttura agisce attraverso H/V negli stessi fattori di inclinazione del "
+                       "carico (Circolare 2019 C7.11.5.3.1); quella del terreno con i fattori "
+                       "cinematici zq, zγ, zc di Paolucci e Pecker (1997, Soils and Foundations "
+                       "37(3)).")));
+}
+
+// What opens a set of checks, before its first.
+void aperturaInsieme(Corpo& c, const ContenutoVerifica& v, Regime regime) {
+    switch (regime) {
+    case Regime::drenato:
+        if (v.verifica.nonDrenata) {
+            c.testo();
+            c.testo(QStringLiteral("Lungo termine (condizioni drenate)"));
+        }
+        return;
+    case Regime::nonDrenato:
         c.testo();
         c.testo(QStringLiteral("Breve termine (condizioni non drenate)"));
         c.testo(
             QStringLiteral("  In tensioni totali (EN 1997-1, Annesso D.3), sulla coesione non"));
         c.testo(QStringLiteral("  drenata cu; nessuna sottospinta sottratta."));
+        return;
+    case Regime::sismico:
+        aperturaSismica(c);
+        return;
+    case Regime::sismicoNonDrenato:
+        if (!v.risultato.sismicheEseguite) {
+            aperturaSismica(c);
+            c.testo(QStringLiteral("  φ = 0: verifica sismica a lungo termine non eseguita"));
+        }
+        c.testo();
+        c.testo(QStringLiteral("Combinazione sismica, breve termine (condizioni non drenate)"));
+        c.testi(aCapo(QStringLiteral("  "),
+                      QStringLiteral("In tensioni totali (EN 1997-1, Annesso D.3): zc moltiplica "
+                                     "il termine in cu, zq e zγ non hanno termine su cui agire; "
+                                     "nessuna sottospinta sottratta.")));
+        return;
+    }
+}
+
+// One check of a set: its actions, the limit load with every factor, the ratio and outcome.
+void verificaDelRegime(Corpo& c, const ContenutoVerifica& v, const InsiemeVerifiche& insieme,
+                       std::size_t i) {
+    const Regime regime = insieme.regime;
+    const EsitoCombinazione& e = insieme.esiti[i];
+    const bool drenata = drenato(regime);
+    const bool sismica = sismico(regime);
+    const char* const* titoliDelRegime[numeroRegimi] = {titoli, titoliNonDrenate, titoliSismici,
+                                                        titoliSismiciNonDrenati};
+    c.blocco();
+    if (i == 0) {
+        aperturaInsieme(c, v, regime);
     }
     c.testo();
-    c.testo(QString::fromUtf8(titoliNonDrenate[i]));
-    if (r.esitoGovernante() == &r.nonDrenate[i]) {
-        c.testo(QStringLiteral("  (combinazione più gravosa)"));
+    c.testo(QString::fromUtf8(titoliDelRegime[static_cast<std::size_t>(regime)][i]));
+    if (v.risultato.esitoGovernante() == &e) {
+        c.testo(sismica ? QStringLiteral("  (verifica più gravosa)")
+                        : QStringLiteral("  (combinazione più gravosa)"));
     }
-    azioniDellaCombinazione(c, v, e, false);
+    if (sismica) {
+        azioniSismiche(c, v, e, drenata);
+    } else {
+        azioniDellaCombinazione(c, v, e, drenata);
+    }
     if (!e.calcolata()) {
         senzaRapporto(c, e);
         return;
     }
-    latiEfficaci(c, v, e);
-    if (static_cast<Combinazione>(i) == Combinazione::scorrimento) {
-        c.valore(QStringLiteral("Rd = cu·B'·L'/γR"), QStringLiteral("daN"), e.Rd);
-        c.valore(QStringLiteral("Ed = Hd"), QStringLiteral("daN"), e.Ed);
+    latiEfficaci(c, conMomenti(v.verifica, regime), e);
+    const bool scorrimento = static_cast<Combinazione>(i) == Combinazione::scorrimento;
+    if (drenata) {
+        resistenzaDrenata(c, v, e, scorrimento, sismica);
     } else {
-        const RisultatoNonDrenato& n = e.nonDrenato;
-        c.valore(QStringLiteral("Sovraccarico totale q a quota D"), QStringLiteral("daN/m²"), e.q);
-        c.valore(QStringLiteral("Nc = π + 2"), QString(), n.Nc, 3);
-        c.valore(QStringLiteral("bc = 1 - 2α/(π + 2)"), QString(), n.bc, 3);
-        c.valore(QStringLiteral("sc = 1 + 0,2·B'/L'"), QString(), n.sc, 3);
-        c.valore(QStringLiteral("ic = (1 + √(1 - Hd/(B'·L'·cu)))/2"), QString(), n.ic, 3);
-        c.valore(QStringLiteral("qlim = Nc·cu·bc·sc·ic + q"), QStringLiteral("daN/m²"), e.Qlim);
-        c.valore(QStringLiteral("Rd = qlim·B'·L'/γR"), QStringLiteral("daN"), e.Rd);
-        c.valore(QStringLiteral("Ed = Vd"), QStringLiteral("daN"), e.Ed);
+        resistenzaNonDrenata(c, e, scorrimento, sismica);
     }
     chiusura(c, e);
 }
@@ -348,27 +502,30 @@ QString posizione(PosizioneRisultante p, bool nelNocciolo) {
     return {};
 }
 
-// With moments, each combination's own eccentricities and where they put the resultant.
+// Moments in some check run: each check then has its own eccentricities.
+bool momentiNelleVerifiche(const DatiVerifica& f) {
+    return f.sismica ? conMomentiSismici(f) : conMomenti(f);
+}
+
+// With moments, each check's own eccentricities and where they put the resultant.
 void risultantePerCombinazione(Corpo& c, const ContenutoVerifica& v) {
     const StatoCalcolo& s = v.dati;
     const RisultatoVerifica& r = v.risultato;
     c.testo(QStringLiteral("  B/6 = %1 m, B/3 = %2 m; L/6 = %3 m, L/3 = %4 m")
                 .arg(c.numero(s.B / 6, 3), c.numero(s.B / 3, 3), c.numero(s.L / 6, 3),
                      c.numero(s.L / 3, 3)));
-    for (const auto* esiti : {&r.combinazioni, &r.nonDrenate}) {
-        const bool nonDrenate = esiti == &r.nonDrenate;
-        if (!(nonDrenate ? r.nonDrenateEseguite : r.drenateEseguite)) {
+    for (const InsiemeVerifiche& insieme : r.insiemi()) {
+        if (!insieme.eseguito) {
             continue;
         }
         for (std::size_t i = 0; i < numeroCombinazioni; ++i) {
-            const EsitoCombinazione& e = (*esiti)[i];
+            const EsitoCombinazione& e = insieme.esiti[i];
             if (std::isnan(e.eB)) {
                 continue;
             }
-            c.testo(QStringLiteral("  combinazione %1%2: eB,d = %3 m, eL,d = %4 m")
-                        .arg(i + 1)
-                        .arg(nonDrenate ? QStringLiteral(" non drenata") : QString())
-                        .arg(c.numero(e.eB, 3), c.numero(e.eL, 3)));
+            c.testo(
+                QStringLiteral("  %1: eB,d = %2 m, eL,d = %3 m")
+                    .arg(nomeVerifica(insieme.regime, i), c.numero(e.eB, 3), c.numero(e.eL, 3)));
             c.testo(QStringLiteral("          lato B: ") + posizione(e.lungoB, e.nelNocciolo));
             c.testo(QStringLiteral("          lato L: ") + posizione(e.lungoL, e.nelNocciolo));
             if (!e.nelNocciolo && e.lungoB == PosizioneRisultante::terzoMedio &&
@@ -384,7 +541,7 @@ void risultante(Corpo& c, const ContenutoVerifica& v) {
     const StatoCalcolo& s = v.dati;
     c.testo();
     c.testo(QStringLiteral("POSIZIONE DELLA RISULTANTE"));
-    if (conMomenti(v.verifica)) {
+    if (momentiNelleVerifiche(v.verifica)) {
         risultantePerCombinazione(c, v);
         return;
     }
@@ -414,23 +571,19 @@ void complessivo(Corpo& c, const RisultatoVerifica& r) {
         return;
     }
     const EsitoCombinazione& g = *r.esitoGovernante();
-    const QString nome =
-        QString::number(r.combinazioneGovernante() + 1) +
-        ((r.regimeGovernante() == Regime::nonDrenato) ? QStringLiteral(" non drenata") : QString());
+    const QString nome = nomeVerifica(r.regimeGovernante(), r.combinazioneGovernante());
     if (g.nonSostenuta()) {
         c.testi(aCapo(
             QString(),
-            QStringLiteral("ESITO COMPLESSIVO: NON VERIFICATA (più gravosa la combinazione %1)")
-                .arg(nome)));
+            QStringLiteral("ESITO COMPLESSIVO: NON VERIFICATA (più gravosa la %1)").arg(nome)));
         c.testi(aCapo(QStringLiteral("  "),
                       g.causa != CausaEsito::nessuna
                           ? fraseSenzaRapporto(g, c.separatore())
                           : QStringLiteral("il terreno non sostiene il carico di progetto")));
     } else {
-        c.testi(aCapo(
-            QString(),
-            QStringLiteral("ESITO COMPLESSIVO: %1 (più gravosa la combinazione %2, Ed/Rd = %3)")
-                .arg(esito(!r.nonVerificata()), nome, c.numero(g.rapporto, 3))));
+        c.testi(
+            aCapo(QString(), QStringLiteral("ESITO COMPLESSIVO: %1 (più gravosa la %2, Ed/Rd = %3)")
+                                 .arg(esito(!r.nonVerificata()), nome, c.numero(g.rapporto, 3))));
     }
     if (!r.drenateEseguite) {
         c.testo(QStringLiteral("  φ = 0: verifica a lungo termine non eseguita"));
@@ -450,6 +603,15 @@ void larghezzaMinima(Corpo& c, const ContenutoVerifica& v, char separatore) {
         const RisultatoVerifica& k = d.verifica;
         c.terna(QStringLiteral("  Ed/Rd alla larghezza minima"), k.rapportoDellaLinea(0),
                 k.rapportoDellaLinea(1), k.rapportoDellaLinea(2), 3);
+        if (v.verifica.sismica) {
+            // The chart's seismic lines: the larger of the two bearing checks, and sliding.
+            c.terna(QStringLiteral("Verifica sismica"),
+                    {QStringLiteral("S1, S2"), QStringLiteral("S3")});
+            c.terna(QStringLiteral("  Ed/Rd alla larghezza minima"),
+                    {c.numero(k.rapportoDellaLinea(numeroCombinazioni), 3),
+                     c.numero(k.rapportoDellaLinea(numeroCombinazioni + 1), 3)});
+            c.testo(QStringLiteral("    (S1, S2: il maggiore dei due rapporti)"));
+        }
     }
     QString metodo = QStringLiteral("Provate tutte le larghezze al centimetro da %1 m a %2 m con "
                                     "le stesse verifiche; il peso W, se calcolato, segue B e L.")
@@ -488,6 +650,21 @@ QStringList riferimentiSito(const ContenutoVerifica& v) {
         righe << QStringLiteral("  EN 1997-1:2004, Annesso D.3: carico limite non drenato,")
               << QStringLiteral("    (π + 2)·cu·bc·sc·ic + q; scorrimento cu·A'/γR.");
     }
+    if (v.verifica.sismica) {
+        righe << QStringLiteral(
+                     "  Combinazione sismica: NTC 2018 §2.5.3, eq. 2.5.5, E + G1 + G2 + ψ2·Qk")
+              << QStringLiteral(
+                     "    con i coefficienti parziali 1,0; §7.11.5.3.1 e Tab. 7.11.II, γR 2,3")
+              << QStringLiteral(
+                     "    capacità portante e 1,1 scorrimento. Circolare 21 gennaio 2019 n. 7,")
+              << QStringLiteral("    C7.11.5.3.1: l'inerzia della struttura con H/V nei fattori di")
+              << QStringLiteral(
+                     "    inclinazione del carico. Paolucci R., Pecker A., \"Seismic bearing")
+              << QStringLiteral(
+                     "    capacity of shallow strip foundations on dry soils\", Soils and")
+              << QStringLiteral("    Foundations 37(3), 1997: zq = zγ = (1 - khk/tan φ)^0,35,")
+              << QStringLiteral("    zc = 1 - 0,32·khk.");
+    }
     return righe;
 }
 
@@ -508,17 +685,15 @@ QList<QStringList> corpo(const IntestazioneVerifica& intestazione, const Contenu
     c.testo(QStringLiteral("con le azioni di progetto al posto dei carichi Qv e Qh."));
     c.testo();
     dati(c, v);
-    if (v.risultato.drenateEseguite) {
-        for (std::size_t i = 0; i < numeroCombinazioni; ++i) {
-            combinazione(c, v, i);
-        }
-    } else {
+    if (!v.risultato.drenateEseguite) {
         c.testo();
         c.testo(QStringLiteral("Lungo termine (condizioni drenate)"));
         c.testo(QStringLiteral("  φ = 0: verifica a lungo termine non eseguita"));
     }
-    for (std::size_t i = 0; v.verifica.nonDrenata && i < numeroCombinazioni; ++i) {
-        combinazioneNonDrenata(c, v, i);
+    for (const InsiemeVerifiche& insieme : v.risultato.insiemi()) {
+        for (std::size_t i = 0; insieme.eseguito && i < numeroCombinazioni; ++i) {
+            verificaDelRegime(c, v, insieme, i);
+        }
     }
     c.blocco();
     complessivo(c, v.risultato);
@@ -566,7 +741,9 @@ QStringList riferimentiNorma() {
 
 QStringList fuoriCampoVerifica() {
     return {
-        QStringLiteral("  - le combinazioni sismiche (NTC 2018 §7.11.5.3.1);"),
+        QStringLiteral("  - le verifiche sismiche del sito: la liquefazione del terreno (NTC 2018"),
+        QStringLiteral("    §7.11.3.4) e la stabilità dei pendii (§7.11.3.5);"),
+        QStringLiteral("  - un fattore proprio della componente verticale del sisma oltre a VE;"),
         QStringLiteral("  - gli stati limite di esercizio (cedimenti);"),
         QStringLiteral("  - la stabilità globale del complesso opera-terreno;"),
         QStringLiteral(

@@ -65,6 +65,36 @@ Caso casoSito() {
     return c;
 }
 
+// The real site in the seismic combination: VE 16000, HE 6000, MEB 3000, MEL 2000, psi2 0.3,
+// khk 0.1. By hand with bc -l (scale=30; pi = 4*a(1), e = 2.7182818 as the method truncates it,
+// the formulas of the calculation's report), W = 2*3*1*2000 = 12000, U = 981*0.4*2*3 = 2354.4,
+// q' = 1800*0.6 + 1019*0.4 = 1487.6, gamma' = 1019, q = 1800*0.6 + 2000*0.4 = 1880:
+//   V1 = 20000 + 12000 + 5000 + 0.3*10000 + 16000 = 56000, V2 = V1 - 2*16000 = 24000
+//   H = 1000 + 500 + 0.3*1500 + 6000 = 7950
+//   MBd = 2000 + 500 + 0.3*1000 + 3000 = 5800, MLd = 1500 + 0.3*800 + 2000 = 3740
+//   zq = zgamma = e(0.35*l(1 - 0.1/tan(30 deg))) = 0.935598, zc = 1 - 0.32*0.1 = 0.968
+//   S1: V - U = 53645.6, B' = 2 - 2(0.1 + 5800/53645.6) = 1.583766,
+//       L' = 3 - 2(0.2 + 3740/53645.6) = 2.460566, Iq = 0.748493, Igamma = 0.560242,
+//       Qlim = zgamma*0.5*1019*B'*Ngamma*Sgamma*Igamma + zq*1487.6*Nq*Sq*Dq*Iq = 34652.78,
+//       Rd = Qlim*B'*L'/2.3 = 58713.28, Ed/Rd = 53645.6/Rd = 0.914
+//   S2: V - U = 21645.6, B' = 1.264094, L' = 2.254433, Iq = 0.428174, Qlim = 17301.00,
+//       Rd = 21436.82, Ed/Rd = 1.010: not satisfied
+//   S3: Rd = (21645.6*tan(25 deg) + 300*B'*L')/1.1 = 9953.14, Ed/Rd = 7950/Rd = 0.799
+//   S1 undrained: B' = 2 - 2(0.1 + 5800/56000) = 1.592857, L' = 2.466429,
+//       qlim = (pi + 2)*4000*(1 + 0.2*B'/L')*(1 + sqrt(1 - 7950/(B'*L'*4000)))/2*0.968 + 1880
+//       = 21020.58, Rd = qlim*B'*L'/2.3 = 35905.61, Ed/Rd = 56000/Rd = 1.560: above the
+//       static 1.519 of combination 1 undrained, it governs
+//   S2 undrained: B' = 1.316667, L' = 2.288333, qlim = 19455.09, Rd = 25485.93, Ed/Rd = 0.942
+//   S3 undrained: Rd = 4000*B'*L'/1.1 = 10956.26, Ed/Rd = 0.726
+Caso casoSismico() {
+    Caso c = casoSito();
+    c.verifica.sismica = true;
+    c.verifica.sisma = {.VE = 16000, .HE = 6000, .MEB = 3000, .MEL = 2000};
+    c.verifica.psi2 = 0.3;
+    c.verifica.khk = 0.1;
+    return c;
+}
+
 QList<QStringList> pagine(const Caso& c, char separatore,
                           const IntestazioneVerifica& i = intestazione()) {
     const RisultatoVerifica r = verifica(c.dati, c.verifica);
@@ -114,12 +144,13 @@ void TestReportVerifica::cleanup() {
 }
 
 void TestReportVerifica::golden_data() {
-    QTest::addColumn<int>("caso"); // complete, refused, the real site
+    QTest::addColumn<int>("caso"); // complete, refused, the real site, seismic
     QTest::addColumn<char>("separatore");
     QTest::addColumn<QString>("file");
     QTest::newRow("complete, period") << 0 << '.' << "completo.lst";
     QTest::newRow("refused combination, comma") << 1 << ',' << "rifiutato.lst";
     QTest::newRow("real site, period") << 2 << '.' << "sito.lst";
+    QTest::newRow("seismic combination, comma") << 3 << ',' << "sismica.lst";
 }
 
 // The report's bytes against files reviewed once by hand; on a difference the new bytes are
@@ -128,7 +159,7 @@ void TestReportVerifica::golden() {
     QFETCH(int, caso);
     QFETCH(char, separatore);
     QFETCH(QString, file);
-    const Caso casi[] = {casoCompleto(), casoRifiutato(), casoSito()};
+    const Caso casi[] = {casoCompleto(), casoRifiutato(), casoSito(), casoSismico()};
     const QByteArray testo = testoVerifica(pagine(casi[caso], separatore));
     const QByteArray atteso = leggiGolden(file);
     if (testo != atteso) {
@@ -296,6 +327,27 @@ void TestReportVerifica::righeDelSito_data() {
         << QStringList{QStringLiteral("Breve termine (condizioni non drenate)")};
     QTest::newRow("the uplift equal to the load")
         << 2 << QStringList{QStringLiteral("    Verifica non soddisfatta:")} << QStringList{};
+    QTest::newRow("VE up lifting the whole load")
+        << 3
+        << QStringList{QStringLiteral("Combinazione sismica (SLV)"),
+                       QStringLiteral("VERIFICA S2: CAPACITA' PORTANTE SISMICA, VE VERSO L'ALTO"),
+                       QStringLiteral("    Verifica non soddisfatta:")}
+        << QStringList{QStringLiteral("Breve termine (condizioni non drenate)")};
+    QTest::newRow("phi 0 with cu, seismic")
+        << 4
+        << QStringList{QStringLiteral("Combinazione sismica (SLV)"),
+                       QStringLiteral("  φ = 0: verifica sismica a lungo termine non eseguita"),
+                       QStringLiteral("Combinazione sismica, breve termine (condizioni non "
+                                      "drenate)"),
+                       QStringLiteral("VERIFICA S1 NON DRENATA: CAPACITA' PORTANTE SISMICA, VE "
+                                      "VERSO IL BASSO"),
+                       QStringLiteral("VERIFICA S3 NON DRENATA: SCORRIMENTO SISMICO SUL PIANO DI "
+                                      "POSA")}
+        << QStringList{QStringLiteral("VERIFICA S1: CAPACITA' PORTANTE SISMICA, VE VERSO IL BASSO"),
+                       QStringLiteral("VERIFICA S3: SCORRIMENTO SISMICO SUL PIANO DI POSA")};
+    QTest::newRow("seismic sliding governing at every width")
+        << 5 << QStringList{QStringLiteral("  (verifica più gravosa)")}
+        << QStringList{QStringLiteral("  (combinazione più gravosa)")};
 }
 
 // Where the real site's inputs end a check, or a regime, the report says so on its own lines.
@@ -307,29 +359,54 @@ void TestReportVerifica::righeDelSito() {
     c.verifica.azioni = {30000, 0, 0, 2000, 0, 0};
     c.verifica.pesoDaGeometria = false;
     c.verifica.attritoBase = 0;
-    QString causa;
+    QStringList cause; // sentences the report must say
     if (caso == 0) {
         c.dati.phi = 0;
         c.verifica.nonDrenata = true;
         c.verifica.cu = 2000;
     } else if (caso == 1) {
         c.verifica.azioni.MQBk = 30000; // 45000 daN m on 39000 daN at most
-        causa = QStringLiteral("la risultante cade fuori dalla base");
-    } else {
+        cause << QStringLiteral("la risultante cade fuori dalla base");
+    } else if (caso == 2) {
         c.verifica.azioni.G1k = 5886; // 981*1*6 with the water at the surface
         c.verifica.faldaPresente = true;
         c.verifica.falda = {.zw = 0, .gammaSat = 2000};
-        causa = QStringLiteral("la sottospinta supera i carichi verticali");
+        cause << QStringLiteral("la sottospinta supera i carichi verticali");
+    } else if (caso == 3) {
+        // V of S2 = 30000 - 30000 = 0.
+        c.verifica.sismica = true;
+        c.verifica.sisma.VE = 30000;
+        cause << QStringLiteral("ESITO COMPLESSIVO: NON VERIFICATA (più gravosa la verifica S2) il "
+                                "carico verticale sismico è nullo o di trazione.");
+    } else if (caso == 4) {
+        c.dati.phi = 0;
+        c.verifica.nonDrenata = true;
+        c.verifica.cu = 2000;
+        c.verifica.sismica = true;
+    } else {
+        // S3 against a width-free resistance: Rd = 30000*tan(20 deg)/1.1 = 9926.57 (bc -l),
+        // Ed = 2000 + 10000: Ed/Rd = 1.209 at every width; combination 3 has 2600/9926.57.
+        c.verifica.attritoBase = 20;
+        c.verifica.sismica = true;
+        c.verifica.sisma.HE = 10000;
+        cause << QStringLiteral("ESITO COMPLESSIVO: NON VERIFICATA (più gravosa la verifica S3, "
+                                "Ed/Rd = 1.209) ")
+              << QStringLiteral("non supera la verifica sismica S3 allo scorrimento sul piano di "
+                                "posa (Ed/Rd = 1.209).");
     }
     const QString testo = QString::fromUtf8(testoVerifica(pagine(c, '.')));
     const QStringList righe = testo.split(QStringLiteral("\r\n"));
+    // The sentences as read, across the lines they are broken into.
+    const QString continuo = righe.join(u' ').simplified();
     for (const QString& r : presenti) {
         QVERIFY2(righe.contains(r), qPrintable(r));
     }
     for (const QString& r : assenti) {
         QVERIFY2(!righe.contains(r), qPrintable(r));
     }
-    QVERIFY2(causa.isEmpty() || testo.contains(causa), qPrintable(causa));
+    for (const QString& causa : cause) {
+        QVERIFY2(continuo.contains(causa), qPrintable(causa));
+    }
 }
 
 void TestReportVerifica::scritto() {

@@ -2,6 +2,7 @@
 #include "test_report_comune.h"
 #include "validazione.h"
 #include "validazione_sito.h"
+#include "validazione_verifica.h"
 
 #include <QTest>
 #include <array>
@@ -70,6 +71,9 @@ private slots:
     void cedimentoAMano();
     void sitoFallito_data();
     void sitoFallito();
+    void sismicaAMano();
+    void sismicaFallita_data();
+    void sismicaFallita();
 };
 
 void TestValidazione::accordoConVesic_data() {
@@ -509,6 +513,76 @@ void TestValidazione::sitoFallito() {
     QVERIFY2(QString::fromStdString(errore).startsWith(detto), errore.c_str());
     std::string nessuno;
     QVERIFY(!sezioneSito(datiSito(), nessuno).empty() && nessuno.empty());
+}
+
+// The seismic case's rows, by bc -l (scale=30, pi = 4*a(1), e = 2.7182818; B 2, L 3, D 1,
+// gamma 1800, phi 30, c 1000, G1k 30000, Qk 10000, psi2 0.3, VE 5000, HE 8000, khk 0.1):
+//   zq = e(0.35*l(1 - 0.1/tan(30 deg))) = 0.9355979, zc = 1 - 0.032 = 0.968
+//   S1, V = 38000: Qlim = 65711.7875, Rd = Qlim*6/2.3 = 171422.0543, Ed/Rd = 0.2216751
+//   S2, V = 28000: Qlim = 51980.2464, Rd = 135600.6428, Ed/Rd = 0.2064887
+//   S3: Rd = 28000*tan(30 deg)/1.1 = 14696.1887, Ed/Rd = 8000/Rd = 0.5443588
+void TestValidazione::sismicaAMano() {
+    const QString pagina = paginaVera();
+    QVERIFY(pagina.contains(QStringLiteral("\n## Combinazione sismica\n")));
+    QVERIFY(pagina.contains(QStringLiteral("con khk = 0.1: fondazione 2 × 3 m")));
+    QVERIFY(pagina.contains(QStringLiteral("Non si è trovato un esempio pubblicato dei fattori di "
+                                           "Paolucci e Pecker")));
+    for (const char* riga : {
+             "| V (daN) | 38000.00 | 38000.00 | 28000.00 | 28000.00 | 28000.00 | 28000.00 |\n",
+             "| zq | 0.935598 | 0.935598 | 0.935598 | 0.935598 | - | - |\n",
+             "| zγ | 0.935598 | 0.935598 | 0.935598 | 0.935598 | - | - |\n",
+             "| zc | 0.968000 | 0.968000 | 0.968000 | 0.968000 | - | - |\n",
+             "| Qlim (daN/m²) | 65711.79 | 65711.79 | 51980.25 | 51980.25 | - | - |\n",
+             "| Rd (daN) | 171422.05 | 171422.05 | 135600.64 | 135600.64 | 14696.19 | 14696.19 |\n",
+             "| Ed/Rd | 0.221675 | 0.221675 | 0.206489 | 0.206489 | 0.544359 | 0.544359 |\n",
+         }) {
+        QVERIFY2(pagina.contains(QString::fromUtf8(riga)), riga);
+    }
+    QVERIFY(!pagina.contains(QStringLiteral("le combinazioni sismiche (NTC 2018 §7.11.5.3.1)")));
+    QVERIFY(pagina.contains(QStringLiteral("la liquefazione, NTC 2018 §7.11.3.4")));
+}
+
+void TestValidazione::sismicaFallita_data() {
+    QTest::addColumn<int>("caso");
+    QTest::addColumn<QString>("detto"); // what the refusal must name; empty: no refusal
+    // Qlim of S1 is 65711.7875 (bc -l): one part in a million is 0.0657.
+    QTest::newRow("S1 Qlim by hand 0.0725 off")
+        << 0 << "combinazione sismica, S1: Qlim (daN/m²) = 65711.787484 contro 65711.860000";
+    QTest::newRow("S1 Qlim by hand 0.0425 off, within") << 1 << "";
+    QTest::newRow("S2 zc by hand off") << 2 << "combinazione sismica, S2: zc = 0.9680000000 contro";
+    // tan(30 deg) = 0.5774: khk 0.6 is past it.
+    QTest::newRow("khk past tan phi") << 3 << "combinazione sismica: la verifica rifiuta i dati";
+    // H/V = 30000/38000 = 0.79 > tan(30 deg): the formula has no inclination factor for it.
+    QTest::newRow("a load too inclined") << 4 << "combinazione sismica, S1: Il carico è troppo";
+}
+
+// No section is written from figures that do not agree with those by hand, nor from a case
+// the verification refuses; the refusal names the check and the figure.
+void TestValidazione::sismicaFallita() {
+    QFETCH(int, caso);
+    QFETCH(QString, detto);
+    CasoSismico k = casoSismico();
+    switch (caso) {
+    case 0:
+        k.prove[0].Qlim = 65711.86;
+        break;
+    case 1:
+        k.prove[0].Qlim = 65711.83;
+        break;
+    case 2:
+        k.prove[1].zc = 0.969;
+        break;
+    case 3:
+        k.khk = 0.6;
+        break;
+    default:
+        k.HE = 30000;
+    }
+    std::string errore;
+    const std::string sezione = sezioneSismica(k, errore);
+    QCOMPARE(sezione.empty(), !detto.isEmpty());
+    QVERIFY2(QString::fromStdString(errore).startsWith(detto), errore.c_str());
+    QVERIFY(!detto.isEmpty() || errore.empty());
 }
 
 QTEST_APPLESS_MAIN(TestValidazione)

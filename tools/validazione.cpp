@@ -634,6 +634,9 @@ Pagina componiPagina(const DatiPagina& dati) {
         t += sezioneVerifica(errore);
     }
     if (errore.empty()) {
+        t += sezioneSismica(casoSismico(), errore);
+    }
+    if (errore.empty()) {
         t += sezioneSito(datiSito(), errore);
     }
     if (errore.empty()) {

@@ -5,6 +5,7 @@
 #include "verifica.h"
 
 #include <cmath>
+#include <limits>
 
 namespace zolbrena {
 namespace {
@@ -50,6 +51,40 @@ EsitoCombinazione catena(const CatenaPubblicata& p, std::string& errore) {
     }
     return c;
 }
+
+constexpr double nessuno = std::numeric_limits<double>::quiet_NaN();
+
+// By hand with bc -l (scale=30; pi = 4*a(1), e = 2.7182818 as the method truncates it):
+// B 2, L 3, D 1, gamma 1800, phi 30 deg (t = tan phi), c 1000, centred, level; G1k 30000,
+// Qk 10000, psi2 0.3, VE 5000, HE 8000, no weight of the footing, delta = phi, no adhesion.
+//   Nq = tan(pi/4 + phi/2)^2*e^(pi*t) = 18.4011219, Nc = (Nq - 1)/t, Ngamma = 2(Nq + 1)t
+//   Sgamma = 1 - 0.5(0.2 + t^6)B/L, Sq = Sc = 1 + (0.2 + t^6)B/L = 1.1580247
+//   Dc = 1 + 0.35/(B/D + 0.6/(1 + 7t^4)) = 1.1497326, Dq = Dc - (Dc - 1)/(Nc*t + 1)
+//   Iq = e^(-(phi + pi/2 - 2psi)t)(1 + sin phi sin(2psi - phi))/(1 + sin phi), psi = phi/2 +
+//   a((sqrt(1 - (H/V/t)^2) - H/V)/(1 + H/V/sin phi)); Ic = Iq - (1 - Iq)/(Nc*t); Igamma = Iq^2
+//   zq = zgamma = e(0.35*l(1 - 0.1/t)), zc = 1 - 0.32*0.1
+//   Qlim = zgamma*0.5*1800*2*Ngamma*Sgamma*Igamma + zq*1800*1*Nq*Sq*Dq*Iq + zc*1000*Nc*Sc*Dc*Ic
+//   S1: V = 30000 + 0.3*10000 + 5000 = 38000, H = 8000, Iq = 0.6494903,
+//       Rd = Qlim*2*3/2.3, Ed/Rd = V/Rd
+//   S2: V = 38000 - 2*5000 = 28000, Iq = 0.5381321
+//   S3: Rd = 28000*tan(30 deg)/1.1, Ed/Rd = 8000/Rd
+constexpr double zqAMano = 0.935597881405820;
+constexpr CasoSismico sismicoAMano{
+    2,
+    3,
+    1,
+    1800,
+    30,
+    1000,
+    30000,
+    10000,
+    5000,
+    8000,
+    0.3,
+    0.1,
+    {{{38000, 8000, zqAMano, zqAMano, 0.968, 65711.7874842791, 171422.054306815, 0.221675093987538},
+      {28000, 8000, zqAMano, zqAMano, 0.968, 51980.2463922695, 135600.642762442, 0.206488696731718},
+      {28000, 8000, nessuno, nessuno, nessuno, nessuno, 14696.1886702814, 0.544358825235933}}}};
 
 std::string riga(const std::string& voce, const std::string& pubblicato,
                  const std::string& zolbrena, const std::string& perche) {
@@ -129,10 +164,117 @@ std::string sezioneVerifica(std::string& errore) {
     x += riga("Rd (kN)", n(plinto.Rd, 1), n(p.Rd / daNperkN, 1), "segue qult");
     x += riga("Ed/Rd", n(plinto.Ed / plinto.Rd, 4), n(p.rapporto, 4),
               "entrambi verificati (Ed ≤ Rd)");
-    x += "\nFuori dal campo della verifica: le combinazioni sismiche (NTC 2018 §7.11.5.3.1), gli "
-         "stati limite di esercizio (cedimenti), la stabilità globale, più azioni variabili con "
-         "i coefficienti ψ.\n";
+    x += "\nFuori dal campo della verifica: le verifiche sismiche del sito (la liquefazione, "
+         "NTC 2018 §7.11.3.4, e la stabilità dei pendii, §7.11.3.5), un fattore proprio della "
+         "componente verticale del sisma oltre all'azione VE, gli stati limite di esercizio "
+         "(cedimenti), la stabilità globale, più azioni variabili con i coefficienti ψ.\n";
     return x;
+}
+
+CasoSismico casoSismico() {
+    return sismicoAMano;
+}
+
+std::string sezioneSismica(const CasoSismico& k, std::string& errore) {
+    StatoCalcolo s;
+    s.B = k.B;
+    s.L = k.L;
+    s.D = k.D;
+    s.gamma = k.gamma;
+    s.phi = k.phi;
+    s.c = k.c;
+    s.eB = s.eL = s.alpha = 0;
+    s.omega = 0;
+    s.Fs = 3;
+    DatiVerifica d;
+    d.azioni.G1k = k.G1k;
+    d.azioni.Qk = k.Qk;
+    d.pesoDaGeometria = false;
+    d.attritoBase = k.phi;
+    d.sismica = true;
+    d.sisma.VE = k.VE;
+    d.sisma.HE = k.HE;
+    d.psi2 = k.psi2;
+    d.khk = k.khk;
+    const RisultatoVerifica r = verifica(s, d);
+    if (r.rifiuto != RifiutoVerifica::nessuno) {
+        errore = "combinazione sismica: la verifica rifiuta i dati (motivo " +
+                 std::to_string(static_cast<int>(r.rifiuto)) + ")";
+        return {};
+    }
+    struct FiguraSismica {
+        const char* nome;
+        int decimali;
+        double (*programma)(const EsitoCombinazione&);
+        double SismicaAMano::*aMano;
+    };
+    const FiguraSismica grandezze[] = {
+        {"V (daN)", 2, [](const EsitoCombinazione& e) { return e.Vd; }, &SismicaAMano::V},
+        {"H (daN)", 2, [](const EsitoCombinazione& e) { return e.Hd; }, &SismicaAMano::H},
+        {"zq", 6, [](const EsitoCombinazione& e) { return e.cinematici.zq; }, &SismicaAMano::zq},
+        {"zγ", 6, [](const EsitoCombinazione& e) { return e.cinematici.zgamma; },
+         &SismicaAMano::zgamma},
+        {"zc", 6, [](const EsitoCombinazione& e) { return e.cinematici.zc; }, &SismicaAMano::zc},
+        {"Qlim (daN/m²)", 2, [](const EsitoCombinazione& e) { return e.Qlim; },
+         &SismicaAMano::Qlim},
+        {"Rd (daN)", 2, [](const EsitoCombinazione& e) { return e.Rd; }, &SismicaAMano::Rd},
+        {"Ed/Rd", 6, [](const EsitoCombinazione& e) { return e.rapporto; },
+         &SismicaAMano::rapporto},
+    };
+    std::string tabella = "| grandezza | S1 Zolbrena | S1 a mano | S2 Zolbrena | S2 a mano | "
+                          "S3 Zolbrena | S3 a mano |\n|---|---:|---:|---:|---:|---:|---:|\n";
+    for (const FiguraSismica& g : grandezze) {
+        tabella += std::string("| ") + g.nome + " |";
+        for (std::size_t i = 0; i < k.prove.size(); ++i) {
+            const EsitoCombinazione& e = r.sismiche[i];
+            const std::string dove = "combinazione sismica, S" + std::to_string(i + 1) + ": ";
+            if (!e.calcolata()) {
+                errore = dove + fraseSenzaRapporto(e, '.').toStdString();
+                return {};
+            }
+            const double aMano = k.prove[i].*g.aMano;
+            // Sliding has no limit load, and no kinematic factor acts on it.
+            const double calcolato = std::isnan(aMano) ? nessuno : g.programma(e);
+            if (!std::isnan(aMano) &&
+                !(std::fabs(calcolato - aMano) <= scartoSismica * std::fabs(aMano))) {
+                errore = dove + g.nome + " = " + n(calcolato, g.decimali + 4) + " contro " +
+                         n(aMano, g.decimali + 4) + " a mano";
+                return {};
+            }
+            tabella += " " + n(calcolato, g.decimali) + " | " + n(aMano, g.decimali) + " |";
+        }
+        tabella += "\n";
+    }
+    return "\n## Combinazione sismica\n\n"
+           "La verifica ha la combinazione sismica allo stato limite di salvaguardia della vita "
+           "(SLV), E + G1 + G2 + ψ2·Qk (NTC 2018 §2.5.3, eq. 2.5.5), con ogni coefficiente "
+           "parziale 1 e il peso della fondazione in G1, in tre verifiche: S1, capacità portante "
+           "con l'azione sismica verticale VE verso il basso; S2, con VE verso l'alto; S3, "
+           "scorrimento con la forza verticale di S2. I coefficienti γR sono quelli della Tab. "
+           "7.11.II: 2.3 per la capacità portante, 1.1 per lo scorrimento. L'inerzia della "
+           "struttura agisce attraverso H/V negli stessi fattori di inclinazione del carico delle "
+           "verifiche statiche (Circolare 2019, C7.11.5.3.1); quella del terreno, con il "
+           "coefficiente sismico cinematico khk, con i fattori di Paolucci e Pecker (\"Seismic "
+           "bearing capacity of shallow strip foundations on dry soils\", *Soils and "
+           "Foundations* 37(3), 1997) sui tre termini del carico limite di questa pagina:\n\n"
+           "- zq = zγ = (1 − khk/tan φ)^0.35, sul termine in q e su quello in B;\n"
+           "- zc = 1 − 0.32·khk, sul termine in c;\n"
+           "- Qlim = zγ·½·γ·B′·Nγ·Sγ·Dγ·Iγ·Bγ·Gγ + zq·q·Nq·Sq·Dq·Iq·Bq·Gq + "
+           "zc·c·Nc·Sc·Dc·Ic·Bc·Gc; khk ≥ tan φ è rifiutato.\n\n"
+           "Non si è trovato un esempio pubblicato dei fattori di Paolucci e Pecker con tutti i "
+           "dati e il risultato, da rifare con questo metodo: qui un caso è calcolato dal "
+           "programma e a mano (con `bc -l`, le formule del carico limite di questa pagina, "
+           "e = 2.7182818 come lo tronca il metodo), con khk = " +
+           n(k.khk, 1) + ": fondazione " + n(k.B, 0) + " × " + n(k.L, 0) + " m, D = " + n(k.D, 0) +
+           " m, γ = " + n(k.gamma, 0) + " daN/m³, φ = " + n(k.phi, 0) + "°, c = " + n(k.c, 0) +
+           " daN/m², carico centrato, piani orizzontali; G1k = " + n(k.G1k, 0) +
+           " daN, Qk = " + n(k.Qk, 0) + " daN, ψ2 = " + n(k.psi2, 1) + ", VE = " + n(k.VE, 0) +
+           " daN, HE = " + n(k.HE, 0) +
+           " daN; nessun peso della fondazione, attrito alla base δ = φ, nessuna adesione.\n\n" +
+           tabella +
+           "\nOgni valore del programma coincide con quello a mano entro una parte su un milione; "
+           "il generatore di questa pagina si ferma se non è così. Lo scorrimento non ha carico "
+           "limite né fattori cinematici: Rd = V·tan δ/γR.\n";
 }
 
 } // namespace zolbrena
