@@ -3,6 +3,7 @@
 #include "frasecalcolo.h"
 #include "frasedimensionamento.h"
 #include "impagina.h"
+#include "reportcedimenti.h"
 
 #include <array>
 #include <charconv>
@@ -665,7 +666,35 @@ QStringList riferimentiSito(const ContenutoVerifica& v) {
               << QStringLiteral("    Foundations 37(3), 1997: zq = zγ = (1 - khk/tan φ)^0,35,")
               << QStringLiteral("    zc = 1 - 0,32·khk.");
     }
+    if (v.esercizio) {
+        righe << QStringLiteral(
+                     "  Cedimenti: NTC 2018 §6.4.2.2, stati limite di esercizio; §2.5.3,")
+              << QStringLiteral("    combinazioni caratteristica (rara) e quasi permanente; Tab.")
+              << QStringLiteral("    2.5.I, coefficienti ψ2.");
+    }
     return righe;
+}
+
+// The settlements' block, or why there is none: the document never leaves them unsaid.
+void cedimenti(Corpo& c, const ContenutoVerifica& v, char separatore) {
+    if (v.esercizio && v.esercizio->calcolato()) {
+        for (const QStringList& b :
+             bloccoCedimenti(v.strati, *v.esercizio, v.verifica.faldaPresente, separatore)) {
+            c.blocco();
+            c.testi(b);
+        }
+        return;
+    }
+    c.blocco();
+    c.testo();
+    c.testo(QString::fromUtf8(titoloCedimenti));
+    c.testo(v.esercizio
+                ? QStringLiteral("  Cedimenti non calcolati (NTC 2018 §6.4.2.2 chiede di")
+                : QStringLiteral("  Nessuno strato sotto la base: cedimenti non calcolati"));
+    c.testo(v.esercizio
+                ? QStringLiteral("  verificarne la compatibilità con l'opera).")
+                : QStringLiteral("  (NTC 2018 §6.4.2.2 chiede di verificarne la compatibilità con "
+                                 "l'opera)."));
 }
 
 QList<QStringList> corpo(const IntestazioneVerifica& intestazione, const ContenutoVerifica& v,
@@ -699,6 +728,7 @@ QList<QStringList> corpo(const IntestazioneVerifica& intestazione, const Contenu
     complessivo(c, v.risultato);
     risultante(c, v);
     larghezzaMinima(c, v, separatore);
+    cedimenti(c, v, separatore);
     sezione(c, QStringLiteral("RIFERIMENTI NORMATIVI"), riferimentiNorma() + riferimentiSito(v));
     sezione(c, QStringLiteral("FUORI DAL CAMPO DI QUESTA VERIFICA"), fuoriCampoVerifica());
     return c.blocchi();
@@ -744,7 +774,8 @@ QStringList fuoriCampoVerifica() {
         QStringLiteral("  - le verifiche sismiche del sito: la liquefazione del terreno (NTC 2018"),
         QStringLiteral("    §7.11.3.4) e la stabilità dei pendii (§7.11.3.5);"),
         QStringLiteral("  - un fattore proprio della componente verticale del sisma oltre a VE;"),
-        QStringLiteral("  - gli stati limite di esercizio (cedimenti);"),
+        QStringLiteral("  - dei cedimenti: il loro decorso nel tempo (consolidazione), la"),
+        QStringLiteral("    compressione secondaria e i cedimenti differenziali tra fondazioni;"),
         QStringLiteral("  - la stabilità globale del complesso opera-terreno;"),
         QStringLiteral(
             "  - più azioni variabili con i loro coefficienti di combinazione ψ: Qk e HQk"),

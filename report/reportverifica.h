@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dimensionamento.h"
+#include "esercizio.h"
 #include "salvataggio.h"
 #include "stato.h"
 #include "verifica.h"
@@ -10,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <span>
 
 namespace zolbrena {
 
@@ -45,6 +47,9 @@ struct ContenutoVerifica {
     const RisultatoVerifica& risultato;
     // How L follows B in the search for the smallest width that passes.
     LunghezzaL modo = LunghezzaL::comeInserita;
+    // The layers below the base and their settlements; none without layers.
+    std::span<const Strato> strati = {};
+    const RisultatoEsercizio* esercizio = nullptr;
 };
 
 // Fixed decimals (0 to 20) with the user's separator, never the locale's; "-" for no value. A

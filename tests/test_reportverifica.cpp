@@ -28,6 +28,8 @@ struct Caso {
     StatoCalcolo dati;
     DatiVerifica verifica;
     bool attritoDelTerreno = false;
+    std::vector<Strato> strati = {};
+    double sAmm = 0; // mm
 };
 
 Caso casoCompleto() {
@@ -95,10 +97,30 @@ Caso casoSismico() {
     return c;
 }
 
+// The real site on three layers, s_amm 25 mm. The block's own figures are worked in
+// test_reportcedimenti; here, where it stands in the document: q_net = (V - U)/(B L) - q' =
+// (47000 - 2354.4)/6 - 1487.6 = 5953.33 for the characteristic combination, (40000 -
+// 2354.4)/6 - 1487.6 = 4786.67 for the quasi-permanent one.
+Caso casoSitoConStrati() {
+    Caso c = casoSito();
+    c.strati = {{.h = 1.5, .E = 120, .nu = 0.3, .Eed = 150},
+                {.h = 3, .E = 250, .nu = 0.25, .Eed = 300},
+                {.h = 4, .E = std::nullopt, .nu = std::nullopt, .Eed = 500}};
+    c.sAmm = 25;
+    return c;
+}
+
 QList<QStringList> pagine(const Caso& c, char separatore,
                           const IntestazioneVerifica& i = intestazione()) {
     const RisultatoVerifica r = verifica(c.dati, c.verifica);
-    return pagineVerifica(i, {c.dati, c.verifica, c.attritoDelTerreno, r}, separatore);
+    std::optional<RisultatoEsercizio> e;
+    if (!c.strati.empty()) {
+        e = esercizio(c.dati, c.verifica, r, c.verifica.psi2, c.strati, c.sAmm);
+    }
+    return pagineVerifica(i,
+                          {c.dati, c.verifica, c.attritoDelTerreno, r, LunghezzaL::comeInserita,
+                           c.strati, e ? &*e : nullptr},
+                          separatore);
 }
 
 QByteArray leggiGolden(const QString& nome) {
@@ -151,6 +173,7 @@ void TestReportVerifica::golden_data() {
     QTest::newRow("refused combination, comma") << 1 << ',' << "rifiutato.lst";
     QTest::newRow("real site, period") << 2 << '.' << "sito.lst";
     QTest::newRow("seismic combination, comma") << 3 << ',' << "sismica.lst";
+    QTest::newRow("real site on three layers, comma") << 4 << ',' << "cedimenti_sito.lst";
 }
 
 // The report's bytes against files reviewed once by hand; on a difference the new bytes are
@@ -159,7 +182,8 @@ void TestReportVerifica::golden() {
     QFETCH(int, caso);
     QFETCH(char, separatore);
     QFETCH(QString, file);
-    const Caso casi[] = {casoCompleto(), casoRifiutato(), casoSito(), casoSismico()};
+    const Caso casi[] = {casoCompleto(), casoRifiutato(), casoSito(), casoSismico(),
+                         casoSitoConStrati()};
     const QByteArray testo = testoVerifica(pagine(casi[caso], separatore));
     const QByteArray atteso = leggiGolden(file);
     if (testo != atteso) {

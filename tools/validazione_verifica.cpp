@@ -166,8 +166,9 @@ std::string sezioneVerifica(std::string& errore) {
               "entrambi verificati (Ed ≤ Rd)");
     x += "\nFuori dal campo della verifica: le verifiche sismiche del sito (la liquefazione, "
          "NTC 2018 §7.11.3.4, e la stabilità dei pendii, §7.11.3.5), un fattore proprio della "
-         "componente verticale del sisma oltre all'azione VE, gli stati limite di esercizio "
-         "(cedimenti), la stabilità globale, più azioni variabili con i coefficienti ψ.\n";
+         "componente verticale del sisma oltre all'azione VE, dei cedimenti il decorso nel tempo "
+         "(consolidazione), la compressione secondaria e i cedimenti differenziali tra "
+         "fondazioni, la stabilità globale, più azioni variabili con i coefficienti ψ.\n";
     return x;
 }
 

@@ -343,7 +343,9 @@ QList<QStringList> ModelloVerifica::pagine(const QDate& data, const QString& ver
                                            char separatore) const {
     const Verificata& v = *verificata_;
     return pagineVerifica({v.progetto, data, versione},
-                          {v.stato, v.dati, v.attritoDelTerreno, v.risultato, modo_}, separatore);
+                          {v.stato, v.dati, v.attritoDelTerreno, v.risultato, modo_, v.strati,
+                           v.esercizio ? &*v.esercizio : nullptr},
+                          separatore);
 }
 
 } // namespace zolbrena
