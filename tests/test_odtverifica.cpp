@@ -2,8 +2,10 @@
 #include "formverifica.h"
 #include "test_verifica_finestra.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
@@ -158,6 +160,7 @@ private slots:
     void tabelle_data();
     void tabelle();
     void documento();
+    void conLaTastiera();
     void estensioneAggiunta_data();
     void estensioneAggiunta();
     void documentoNonScrivibile();
@@ -284,6 +287,20 @@ void TestOdtVerifica::documento() {
     QVERIFY(c.aCapoPagina.last());
     QCOMPARE(c.immagini, 1);
 #endif
+}
+
+// Alt+D is the button's own key: the document is saved, and the button is heard by its
+// text.
+void TestOdtVerifica::conLaTastiera() {
+    const QString percorso = cartella_->percorso("uscita.odt");
+    finestra_->sceltaDocumento = [&](QWidget*) { return percorso; };
+    QTest::keyClick(finestra_->windowHandle(), Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(registro_->messaggi(),
+                 QStringList{QStringLiteral("Il documento \"%1\" è stato salvato.").arg(percorso)});
+    auto* pulsante = controllo<QPushButton>(finestra_.get(), "Salva documento");
+    QVERIFY(pulsante);
+    QCOMPARE(QAccessible::queryAccessibleInterface(pulsante)->text(QAccessible::Name),
+             QStringLiteral("Salva documento…"));
 }
 
 void TestOdtVerifica::estensioneAggiunta_data() {
