@@ -216,11 +216,16 @@ void TestOdtVerifica::tabelle_data() {
                        QStringLiteral("    Inclinazione della posa   rad    0.0000")}
         << QList<QList<QStringList>>{
                {{"Eccentricità B  eB", "m", "0.10"}, {"Inclinazione della posa", "rad", "0.0000"}}};
-    QTest::newRow("words in columns without figures, prose, the heading: no table")
+    QTest::newRow("a long word after two blanks is the label's")
+        << QStringList{QStringLiteral("    HG1k  orizzontali    daN     1000.00")}
+        << QList<QList<QStringList>>{{{"HG1k  orizzontali", "daN", "1000.00"}}};
+    QTest::newRow("heads without figures, prose, lines at the margin: no table")
         << QStringList{QStringLiteral("Zolbrena 1.0.0  20/12/2026   Pagina 1 di 3"),
                        QStringLiteral("Progetto:  2026"),
                        regola,
+                       QStringLiteral("ESITO:  1.000"),
                        QStringLiteral("    Esito                VERIFICATA"),
+                       QStringLiteral("    Unità                daN      kN"),
                        QStringLiteral("    Tab. 6.2.I  coefficienti parziali per le azioni"),
                        QStringLiteral("  lato B: eB = 0.100 m, B/6 = 0.333 m")}
         << QList<QList<QStringList>>{};

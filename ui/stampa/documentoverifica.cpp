@@ -205,13 +205,6 @@ void dividi(const QList<Riga>& corsa, QList<TabellaReport>& tabelle) {
     chiudi();
 }
 
-// The page's heading ends with a rule of dashes.
-qsizetype inizioCorpo(const QStringList& righe) {
-    static const QRegularExpression riga(QStringLiteral("^-+$"));
-    const qsizetype regola = righe.indexOf(riga);
-    return regola < 0 ? 0 : regola + 1;
-}
-
 // The document's face: the report's, small enough that a page's 60 lines fit a word
 // processor's page, A4 or Letter, with its own margins.
 constexpr qreal puntiDelDocumento = 9;
@@ -390,7 +383,7 @@ QList<TabellaReport> tabelleDellaPagina(const QStringList& righe) {
         dividi(corsa, tabelle);
         corsa.clear();
     };
-    for (qsizetype i = inizioCorpo(righe); i < righe.size(); ++i) {
+    for (qsizetype i = 0; i < righe.size(); ++i) {
         if (std::optional<Riga> r = rigaDiTabella(righe[i], i)) {
             corsa.append(*r);
         } else {

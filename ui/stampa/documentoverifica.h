@@ -14,10 +14,12 @@ class QTextDocument;
 namespace zolbrena {
 
 // A block of the report's lines that lines up as a table: the first column is the lines'
-// labels, the others the fields aligned under one another. A line's label is everything left
-// of its first cell; a cell is a figure ("133133.34", "-") or a short word such as a unit,
-// after two blanks or more. Lines whose cells do not fall into the same columns (left or
-// right edges alike) begin another block; a block without figures is no table.
+// labels, the others the fields aligned under one another. Only indented lines are rows, as
+// in the report's tables (its heading and its titles begin at the margin). A line's label is
+// everything left of its first cell; a cell is a figure ("133133.34", "-") or a short word
+// such as a unit, after two blanks or more. Lines whose cells do not fall into the same
+// columns (left or right edges alike) begin another block; a block without figures is no
+// table.
 struct TabellaReport {
     qsizetype prima = 0; // the block's first line on its page
     // Each line's cells, the label first; an empty text where the line has no such cell.
@@ -26,8 +28,7 @@ struct TabellaReport {
     QList<bool> aDestra;      // each column's alignment: figures and their heads to the right
 };
 
-// The tables of a page of the report, in order; its heading (the lines down to the first
-// rule of dashes) holds none.
+// The tables of a page of the report, in order.
 QList<TabellaReport> tabelleDellaPagina(const QStringList& righe);
 
 // The pages in a document, each after a page break: the heading and the text in the report's
