@@ -256,9 +256,9 @@ void TestOdtVerifica::documento() {
     // A zip whose first member, stored, names the type.
     QVERIFY(odt.startsWith("PK"));
     QVERIFY(odt.contains("mimetypeapplication/vnd.oasis.opendocument.text"));
-#ifdef Q_OS_WIN
-    QSKIP("the zip is read back with unzip, a Linux tool");
-#else
+    if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) {
+        QSKIP("no unzip to read the zip back (Debian's unzip, which install-deps installs)");
+    }
     QString errore;
     const std::optional<QByteArray> xml =
         dalloZip(percorso, QStringLiteral("content.xml"), &errore);
@@ -291,7 +291,6 @@ void TestOdtVerifica::documento() {
     QCOMPARE(c.aCapoPagina.count(true), 3);
     QVERIFY(c.aCapoPagina.last());
     QCOMPARE(c.immagini, 1);
-#endif
 }
 
 // Alt+D is the button's own key: the document is saved, and the button is heard by its
