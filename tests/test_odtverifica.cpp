@@ -4,6 +4,8 @@
 
 #include <QAccessible>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -11,8 +13,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QXmlStreamReader>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -161,6 +165,7 @@ private slots:
     void tabelle();
     void documento();
     void conLaTastiera();
+    void dialogo();
     void estensioneAggiunta_data();
     void estensioneAggiunta();
     void documentoNonScrivibile();
@@ -305,6 +310,38 @@ void TestOdtVerifica::conLaTastiera() {
     QVERIFY(pulsante);
     QCOMPARE(QAccessible::queryAccessibleInterface(pulsante)->text(QAccessible::Name),
              QStringLiteral("Salva documento…"));
+}
+
+// The file dialog the button opens offers "verifica.odt" among OpenDocument texts, and adds
+// the extension itself, so that it asks before replacing a file of that name.
+void TestOdtVerifica::dialogo() {
+    struct Visto {
+        QString titolo;
+        QString nome;
+        QStringList filtri;
+        QString estensione;
+        bool salva = false;
+    };
+    std::optional<Visto> visto;
+    std::function<void()> osserva = [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d) {
+            QTimer::singleShot(10, osserva);
+            return;
+        }
+        const auto* nome = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        visto = Visto{d->windowTitle(), nome ? nome->text() : QString(), d->nameFilters(),
+                      d->defaultSuffix(), d->acceptMode() == QFileDialog::AcceptSave};
+        d->reject();
+    };
+    QTimer::singleShot(10, osserva);
+    QCOMPARE(finestra_->sceltaDocumento(finestra_.get()), QString());
+    QVERIFY(visto);
+    QCOMPARE(visto->titolo, QStringLiteral("Salva documento"));
+    QCOMPARE(visto->nome, QStringLiteral("verifica.odt"));
+    QCOMPARE(visto->filtri, QStringList{QStringLiteral("Documenti di testo OpenDocument (*.odt)")});
+    QCOMPARE(visto->estensione, QStringLiteral("odt"));
+    QVERIFY(visto->salva);
 }
 
 void TestOdtVerifica::estensioneAggiunta_data() {
