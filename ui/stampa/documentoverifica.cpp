@@ -261,6 +261,9 @@ public:
             totale += static_cast<qreal>(c) * spazio_;
         }
         QTextTableFormat formato;
+        // At the margin, as wide as its columns: otherwise a word processor spreads it
+        // across the page.
+        formato.setAlignment(Qt::AlignLeft);
         formato.setWidth(QTextLength(QTextLength::FixedLength, totale));
         formato.setBorder(0.5);
         formato.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
