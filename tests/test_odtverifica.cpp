@@ -262,7 +262,8 @@ void TestOdtVerifica::documento() {
     QVERIFY(odt.startsWith("PK"));
     QVERIFY(odt.contains("mimetypeapplication/vnd.oasis.opendocument.text"));
     if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty()) {
-        QSKIP("no unzip to read the zip back (Debian's unzip, which install-deps installs)");
+        QSKIP("no unzip on the PATH to read the zip back (on Debian, unzip, which install-deps "
+              "installs)");
     }
     QString errore;
     const std::optional<QByteArray> xml =
@@ -416,7 +417,8 @@ void TestOdtVerifica::documentoSenzaSpazio() {
 void TestOdtVerifica::inUnWordProcessor() {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) {
-        QSKIP("no soffice (Debian's libreoffice-writer-nogui, which install-deps installs)");
+        QSKIP("no soffice on the PATH (on Debian, libreoffice-writer-nogui, which "
+              "install-deps installs)");
     }
     const QString percorso = cartella_->percorso("verifica.odt");
     finestra_->sceltaDocumento = [&](QWidget*) { return percorso; };
