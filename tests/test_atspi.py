@@ -187,7 +187,8 @@ def controlla_verifica(pyatspi, app):
     # The tab bar's scroll buttons exist, hidden, while its two tabs fit.
     pulsanti = {o.name: o for o in discendenti(f) if o.getRoleName() == "push button"
                 and o.getState().contains(pyatspi.STATE_SHOWING)}
-    controlla(list(pulsanti) == ["Verifica", "Stampa", "Salva PDF…", "Chiudi"],
+    controlla(list(pulsanti) == ["Verifica", "Stampa", "Salva PDF…", "Salva documento…",
+                                 "Chiudi"],
               f"{VERIFICA}: buttons named {list(pulsanti)}")
     azione = "G1k permanenti strutturali, verticali (daN)"
     if azione in caselle and "Verifica" in pulsanti:

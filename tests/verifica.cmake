@@ -23,3 +23,7 @@ else()
 endif()
 zolbrena_test(test_pdfverifica SOURCES test_pdfverifica.cpp test_verifica_finestra.h
     LIBS zolbrena_ui ${cups_prova})
+# The same document as an OpenDocument text, read back from its zip and by a word processor.
+zolbrena_test(test_odtverifica SOURCES test_odtverifica.cpp test_verifica_finestra.h
+    LIBS zolbrena_ui)
+set_tests_properties(test_odtverifica PROPERTIES TIMEOUT 300)

@@ -61,15 +61,16 @@ QString motivoPdf(const EsitoScrittura& esito) {
 }
 
 // Only what was checked of the earlier file.
-QString precedentePdf(Precedente precedente) {
+QString precedente(const QString& cosa, Precedente precedente) {
     switch (precedente) {
     case Precedente::assente:
         return {};
     case Precedente::invariato:
-        return QStringLiteral(" Il PDF precedente è rimasto invariato.");
+        return QStringLiteral(" Il %1 precedente è rimasto invariato.").arg(cosa);
     case Precedente::nonVerificato:
-        return QStringLiteral(" Non è stato possibile verificare che il PDF precedente sia "
-                              "rimasto invariato.");
+        return QStringLiteral(" Non è stato possibile verificare che il %1 precedente sia "
+                              "rimasto invariato.")
+            .arg(cosa);
     }
     Q_UNREACHABLE();
 }
@@ -129,17 +130,22 @@ EsitoPdf esportaPdfVerifica(const QList<QStringList>& pagine, const QString& per
     return {true, salvaIntero(percorso, *pdf)};
 }
 
-QString frasePdf(const QString& percorso, const EsitoPdf& esito) {
+QString fraseEsportazione(const QString& cosa, const QString& percorso, const EsitoPdf& esito) {
     if (esito.riuscito()) {
-        return QStringLiteral("Il PDF \"%1\" è stato salvato.").arg(percorso);
+        return QStringLiteral("Il %1 \"%2\" è stato salvato.").arg(cosa, percorso);
     }
     if (!esito.composto) {
-        return QStringLiteral("Il PDF \"%1\" non è stato salvato: il documento non si è potuto "
+        return QStringLiteral("Il %1 \"%2\" non è stato salvato: il documento non si è potuto "
                               "comporre.")
-            .arg(percorso);
+            .arg(cosa, percorso);
     }
-    return QStringLiteral("Il PDF \"%1\" non è stato salvato: %2.%3")
-        .arg(percorso, motivoPdf(esito.scrittura), precedentePdf(esito.scrittura.precedente));
+    return QStringLiteral("Il %1 \"%2\" non è stato salvato: %3.%4")
+        .arg(cosa, percorso, motivoPdf(esito.scrittura),
+             precedente(cosa, esito.scrittura.precedente));
+}
+
+QString frasePdf(const QString& percorso, const EsitoPdf& esito) {
+    return fraseEsportazione(QStringLiteral("PDF"), percorso, esito);
 }
 
 } // namespace zolbrena

@@ -36,8 +36,9 @@ struct EsitoPdf {
 EsitoPdf esportaPdfVerifica(const QList<QStringList>& pagine, const QString& percorso,
                             const Allegato& allegato = {});
 
-// What the user is told of a PDF written at `percorso`, in Italian: on a failure, why, and
-// what was checked of an earlier file.
+// What the user is told of a document written at `percorso`, in Italian, naming it as `cosa`
+// ("PDF", "documento"): on a failure, why, and what was checked of an earlier file.
+QString fraseEsportazione(const QString& cosa, const QString& percorso, const EsitoPdf& esito);
 QString frasePdf(const QString& percorso, const EsitoPdf& esito);
 
 } // namespace zolbrena

@@ -3,6 +3,7 @@
 #include "adattamento.h"
 #include "aspetto.h"
 #include "disposizione.h"
+#include "documentoverifica.h"
 #include "finestre.h"
 #include "frasecalcolo.h"
 #include "frasedimensionamento.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,18 @@ namespace {
 const QString risultatiSuperati =
     QStringLiteral("I risultati non corrispondono più ai dati: premere \"Verifica\".");
 
+// A file dialog that asks where to save, offering `nome`.
+std::function<QString(QWidget*)> sceltaFile(const QString& titolo, const QString& nome,
+                                            const QString& filtro) {
+    return [=](QWidget* finestra) {
+        QFileDialog dialogo(finestra, titolo, nome, filtro);
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        // Added by the dialog, so that it asks before replacing the file of that name.
+        dialogo.setDefaultSuffix(QFileInfo(nome).suffix());
+        return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
+    };
+}
+
 } // namespace
 
 FormVerifica::FormVerifica(QWidget* proprietario) : QWidget(proprietario, Qt::Window) {
@@ -42,14 +56,10 @@ FormVerifica::FormVerifica(QWidget* proprietario) : QWidget(proprietario, Qt::Wi
     QFont carattere = font();
     carattere.setFamily(QString::fromLatin1(famigliaCaratteri));
     setFont(carattere);
-    sceltaPdf = [](QWidget* finestra) {
-        QFileDialog dialogo(finestra, QStringLiteral("Salva PDF"), QStringLiteral("verifica.pdf"),
-                            QStringLiteral("Documenti PDF (*.pdf)"));
-        dialogo.setAcceptMode(QFileDialog::AcceptSave);
-        // Added by the dialog, so that it asks before replacing the file of that name.
-        dialogo.setDefaultSuffix(QStringLiteral("pdf"));
-        return dialogo.exec() == QDialog::Accepted ? dialogo.selectedFiles().value(0) : QString();
-    };
+    sceltaPdf = sceltaFile(QStringLiteral("Salva PDF"), QStringLiteral("verifica.pdf"),
+                           QStringLiteral("Documenti PDF (*.pdf)"));
+    sceltaDocumento = sceltaFile(QStringLiteral("Salva documento"), QStringLiteral("verifica.odt"),
+                                 QStringLiteral("Documenti di testo OpenDocument (*.odt)"));
     costruisci();
     carica();
     segui();
@@ -77,6 +87,7 @@ QHBoxLayout* FormVerifica::pulsanti() {
         {"&Verifica", &FormVerifica::verifica},
         {"S&tampa", &FormVerifica::stampa},
         {"Salva &PDF…", &FormVerifica::salvaPdf},
+        {"Salva &documento…", &FormVerifica::salvaDocumento},
         {"&Chiudi", nullptr},
     };
     for (const auto& [testo, azione] : azioni) {
@@ -326,22 +337,32 @@ void FormVerifica::stampa() {
 }
 
 void FormVerifica::salvaPdf() {
+    esporta(sceltaPdf, QStringLiteral(".pdf"), &esportaPdfVerifica, &frasePdf);
+}
+
+void FormVerifica::salvaDocumento() {
+    esporta(sceltaDocumento, QStringLiteral(".odt"), &esportaDocumentoVerifica, &fraseDocumento);
+}
+
+void FormVerifica::esporta(const std::function<QString(QWidget*)>& scelta,
+                           const QString& estensione, Esportazione scrivi,
+                           QString (*frase)(const QString&, const EsitoPdf&)) {
     if (!verificaOra()) {
         return;
     }
-    QString percorso = sceltaPdf(this);
+    QString percorso = scelta(this);
     if (percorso.isEmpty()) {
         return;
     }
-    if (!percorso.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        percorso += QStringLiteral(".pdf");
+    if (!percorso.endsWith(estensione, Qt::CaseInsensitive)) {
+        percorso += estensione;
     }
     const DatiGrafico grafico = modello_.graficoVerificato(separatoreDi(QLocale::system()));
     const auto allegato = [&](QPainter& p, const QRectF& r) {
         disegnaPaginaGrafico(p, r, grafico, modello_.verificata()->progetto.progetto);
     };
-    const EsitoPdf esito = esportaPdfVerifica(pagine(), percorso, allegato);
-    messaggio(this, frasePdf(percorso, esito),
+    const EsitoPdf esito = scrivi(pagine(), percorso, allegato);
+    messaggio(this, frase(percorso, esito),
               esito.riuscito() ? Gravita::Informazione : Gravita::Avviso);
 }
 

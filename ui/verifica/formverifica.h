@@ -3,6 +3,7 @@
 #include "caselleverifica.h"
 #include "modelloverifica.h"
 #include "risultativerifica.h"
+#include "stampaverifica.h"
 
 #include <QList>
 #include <QStringList>
@@ -27,6 +28,8 @@ public:
     // Where "Salva PDF…" writes: the user's choice in a file dialog, an empty text for none.
     // Tests put their own choice here.
     std::function<QString(QWidget*)> sceltaPdf;
+    // Where "Salva documento…" writes the OpenDocument text, in the same way.
+    std::function<QString(QWidget*)> sceltaDocumento;
 
     // The last verification, none before the first or after a refusal of the inputs.
     std::optional<RisultatoVerifica> risultato() const;
@@ -59,6 +62,12 @@ private:
     QList<QStringList> pagine() const;
     void stampa();
     void salvaPdf();
+    void salvaDocumento();
+    // The verification now, written where `scelta` says, with `estensione` added when the
+    // name has none, and the user told how it went.
+    using Esportazione = EsitoPdf (*)(const QList<QStringList>&, const QString&, const Allegato&);
+    void esporta(const std::function<QString(QWidget*)>& scelta, const QString& estensione,
+                 Esportazione scrivi, QString (*frase)(const QString&, const EsitoPdf&));
     // The smallest width and the chart of the margin, following every change of the boxes.
     void aggiornaDimensionamento();
 
