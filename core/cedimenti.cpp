@@ -45,7 +45,10 @@ ErroreCedimenti erroreDati(const DatiCedimenti& d) {
     }
     for (std::size_t i = 0; i < d.strati.size(); ++i) {
         const Strato& s = d.strati[i];
-        const D h = difetto(s.h, true);
+        D h = difetto(s.h, true);
+        if (h == D::nessuno && s.h > spessoreMassimo) {
+            h = D::troppoSpesso;
+        }
         const D E = s.E ? difetto(*s.E, true) : D::nessuno;
         const D nu = s.nu ? difettoNu(*s.nu) : D::nessuno;
         const D Eed = s.Eed ? difetto(*s.Eed, true) : D::nessuno;

@@ -15,6 +15,8 @@ inline constexpr std::size_t stratiMassimi = 20;
 
 // Slices of the oedometric sum are at most this thick, m.
 inline constexpr double spessoreFetta = 0.1;
+// No layer under a footing is thicker; beyond it the slices' count would be unbounded. m.
+inline constexpr double spessoreMassimo = 1000;
 
 // One layer below the base, top down. A modulus not given is empty; a method needing it is
 // then not computed.
@@ -47,9 +49,10 @@ enum class CampoCedimenti {
 
 enum class DifettoDato {
     nessuno,
-    nonFinito,   // NaN or infinite
-    nonPositivo, // zero or below where only above zero makes sense
-    fuoriCampo,  // Poisson's ratio outside 0 <= nu < 0.5
+    nonFinito,    // NaN or infinite
+    nonPositivo,  // zero or below where only above zero makes sense
+    fuoriCampo,   // Poisson's ratio outside 0 <= nu < 0.5
+    troppoSpesso, // a layer thicker than spessoreMassimo
     nessunoStrato,
     troppiStrati, // more than stratiMassimi
 };

@@ -323,6 +323,9 @@ void TestCedimenti::datiNonValidi_data() {
     riga("h below zero in layer 3", 2, 3, 1e4, 3, 2, {-1, 100, 0.3, 150}, C::h, D::nonPositivo);
     riga("h infinite in layer 2", 2, 3, 1e4, 3, 1, {inf, 100, 0.3, 150}, C::h, D::nonFinito);
     riga("h NaN in layer 2", 2, 3, 1e4, 3, 1, {nan, 100, 0.3, 150}, C::h, D::nonFinito);
+    // A layer of 1e12 m would be 1e13 slices.
+    riga("h 1e12 in layer 2", 2, 3, 1e4, 3, 1, {1e12, 100, 0.3, 150}, C::h, D::troppoSpesso);
+    riga("h just over 1000 m", 2, 3, 1e4, 3, 1, {1000.001, 100, 0.3, 150}, C::h, D::troppoSpesso);
     riga("E zero in layer 2", 2, 3, 1e4, 3, 1, {1, 0, 0.3, 150}, C::E, D::nonPositivo);
     riga("E below zero in layer 3", 2, 3, 1e4, 3, 2, {1, -5, 0.3, 150}, C::E, D::nonPositivo);
     riga("E infinite in layer 1", 2, 3, 1e4, 3, 0, {1, inf, 0.3, 150}, C::E, D::nonFinito);
