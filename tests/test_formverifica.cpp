@@ -136,8 +136,8 @@ void TestFormVerifica::ogniCasellaHaNomeUnitaEAiuto() {
     f.show();
     const QList<QLineEdit*> caselle = f.findChildren<QLineEdit*>();
     // The data files' 10, the heading's 4, 6 actions and 6 moments, 4 of the footing, the
-    // water table's 2 and cu.
-    QCOMPARE(caselle.size(), 10 + 4 + 12 + 4 + 3);
+    // water table's 2 and cu, the seismic combination's 4 actions, khk and psi2.
+    QCOMPARE(caselle.size(), 10 + 4 + 12 + 4 + 3 + 6);
     for (QLineEdit* c : caselle) {
         QVERIFY2(!c->toolTip().isEmpty(), qPrintable(c->objectName()));
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
@@ -1158,7 +1158,8 @@ void TestFormVerifica::breveTermineAPhiNullo() {
     const auto* documento = controllo<QPlainTextEdit>(&f, "documento");
     QVERIFY(documento->toPlainText().contains(
         QStringLiteral("Breve termine (condizioni non drenate)")));
-    QVERIFY(contenuto("verifica.dat").endsWith("cu=2000\r\n"));
+    QVERIFY(contenuto("verifica.dat")
+                .endsWith("cu=2000\r\nVE=no\r\nHE=0\r\nMEB=0\r\nMEL=0\r\nkhk=0\r\npsi2=0.3\r\n"));
 
     controllo<QCheckBox>(&f, "faldaPresente")->setChecked(true);
     QVERIFY(digita(&f, "zw", "-1"));

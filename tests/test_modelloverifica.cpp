@@ -297,10 +297,11 @@ void TestModelloVerifica::fileDiSempre() {
     digita(m, "pesoFondazione", "12000.50");
     QCOMPARE(m.verifica().passo, RichiestaVerifica::Passo::verificata);
     // The lines added since follow, at their initial values: no moment, no water table, no
-    // short-term check.
+    // short-term check, no seismic combination, psi2 of a dwelling.
     QCOMPARE(contenuto("verifica.dat"),
              fileEsempio + "MG1Bk=0\r\nMG2Bk=0\r\nMQBk=0\r\nMG1Lk=0\r\nMG2Lk=0\r\nMQLk=0\r\n"
-                           "zw=assente\r\ngammaSat=2000\r\ncu=no\r\n");
+                           "zw=assente\r\ngammaSat=2000\r\ncu=no\r\n"
+                           "VE=no\r\nHE=0\r\nMEB=0\r\nMEL=0\r\nkhk=0\r\npsi2=0.3\r\n");
 
     ModelloVerifica letto;
     letto.carica();
@@ -335,10 +336,14 @@ void TestModelloVerifica::ogniRigaTornaDalFile() {
             break;
         case TipoCasella::numero:
         case TipoCasella::numeroOParola: {
-            // A value each row takes: a saturated unit weight is above the water's.
-            const double v = caselle[i].limiti.contiene(static_cast<double>(i) + 1.25)
-                                 ? static_cast<double>(i) + 1.25
-                                 : caselle[i].limiti.da + 1.25;
+            // A value each row takes: a saturated unit weight is above the water's, psi2 and
+            // khk are at most 1.
+            const Casella& c = caselle[i];
+            const auto prende = [&c](double x) { return c.limiti.contiene(x) && x <= c.massimo; };
+            double v = static_cast<double>(i) + 1.25;
+            for (double x : {c.limiti.da + 1.25, c.limiti.da + 0.25}) {
+                v = prende(v) ? v : x;
+            }
             m.digita(i, QString::number(v, 'f', 2));
             break;
         }
@@ -858,7 +863,9 @@ void TestModelloVerifica::fileDiPrimaENuoveCaselle() {
     const RichiestaVerifica r = m.verifica();
     QCOMPARE(r.passo, RichiestaVerifica::Passo::verificata);
     QVERIFY(r.risultato.nonDrenateEseguite);
-    QVERIFY(contenuto("verifica.dat").endsWith("zw=0.8\r\ngammaSat=1950\r\ncu=2500\r\n"));
+    QVERIFY(contenuto("verifica.dat")
+                .endsWith("zw=0.8\r\ngammaSat=1950\r\ncu=2500\r\n"
+                          "VE=no\r\nHE=0\r\nMEB=0\r\nMEL=0\r\nkhk=0\r\npsi2=0.3\r\n"));
 
     // Turned off, the water table and the short-term check are not checked, whatever is typed.
     m.spunta(casella("faldaPresente"), false);
@@ -868,7 +875,9 @@ void TestModelloVerifica::fileDiPrimaENuoveCaselle() {
     QVERIFY(!v->faldaPresente);
     QVERIFY(!v->nonDrenata);
     QCOMPARE(m.verifica().passo, RichiestaVerifica::Passo::verificata);
-    QVERIFY(contenuto("verifica.dat").endsWith("zw=assente\r\ngammaSat=1950\r\ncu=no\r\n"));
+    QVERIFY(contenuto("verifica.dat")
+                .endsWith("zw=assente\r\ngammaSat=1950\r\ncu=no\r\n"
+                          "VE=no\r\nHE=0\r\nMEB=0\r\nMEL=0\r\nkhk=0\r\npsi2=0.3\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestModelloVerifica)
