@@ -27,8 +27,8 @@ constexpr Serie serie[numeroLineeMargine] = {
     {"Portanza, azioni verticali sfavorevoli", 0, Qt::SolidLine},
     {"Portanza, azioni verticali favorevoli", 280, Qt::DashLine},
     {"Scorrimento sul piano di posa", 130, Qt::DotLine},
-    {"Portanza sismica (SLV)", 30, Qt::DashDotLine},
-    {"Scorrimento sismico (SLV)", 200, Qt::DashDotDotLine},
+    {"Portanza sismica (SLV)", 35, Qt::DashDotLine},
+    {"Scorrimento sismico (SLV)", 185, Qt::DashDotDotLine},
 };
 
 // The static lines always; the seismic ones while their checks are on.
