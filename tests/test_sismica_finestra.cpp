@@ -4,6 +4,7 @@
 #include "test_ui_comune.h"
 #include "test_verifica_finestra.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -98,7 +99,7 @@ void TestSismicaFinestra::verificaSismica() {
     f.show();
     QVERIFY(digita(&f, "G1k", "20000"));
     QVERIFY(premi(&f, "Verifica"));
-    const auto* t = controllo<QTableWidget>(&f, "tabella");
+    auto* t = controllo<QTableWidget>(&f, "tabella");
     QCOMPARE(t->rowCount(), 3);
     const QList<QStringList> statiche{riga(&f, 0), riga(&f, 1), riga(&f, 2)};
 
@@ -123,6 +124,11 @@ void TestSismicaFinestra::verificaSismica() {
     QCOMPARE(statiche[0][6], QStringLiteral("VERIFICATA (più gravosa)"));
     QCOMPARE(cella(&f, 3, 0), QStringLiteral("Combinazione sismica (SLV)"));
     QCOMPARE(t->columnSpan(3, 0), t->columnCount());
+    // A screen reader reads the heading as the row's one cell.
+    QAccessibleInterface* tabella = QAccessible::queryAccessibleInterface(t);
+    QVERIFY(tabella && tabella->tableInterface());
+    QCOMPARE(tabella->tableInterface()->cellAt(3, 0)->text(QAccessible::Name),
+             QStringLiteral("Combinazione sismica (SLV)"));
     QCOMPARE(riga(&f, 4), QStringList({"S1 portanza sismica, +VE", "37000.00", "5000.00",
                                        "136008.04", "37000.00", "0.272", "VERIFICATA"}));
     QCOMPARE(riga(&f, 5), QStringList({"S2 portanza sismica, −VE", "27000.00", "5000.00",
@@ -131,6 +137,9 @@ void TestSismicaFinestra::verificaSismica() {
                                        "5000.00", "0.353", "VERIFICATA (più gravosa)"}));
     QCOMPARE(testoCome(&f, "esito"),
              QStringLiteral("VERIFICATA (combinazione più gravosa: S3 sismica (SLV))"));
+    // The keyboard enters the table on the row that decides the outcome.
+    t->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(t->currentRow(), 6);
     QVERIFY(f.risultato());
     QCOMPARE(annuncioEsito(*f.risultato()),
              QStringLiteral("VERIFICATA (combinazione più gravosa: S3 sismica (SLV)). Verifica "
@@ -161,15 +170,17 @@ void TestSismicaFinestra::caselleRifiutate_data() {
     QTest::newRow("VE 20.000")
         << "VE"
         << "20.000"
-        << nulla + QStringLiteral("«VE azione sismica verticale (daN)»: \"20.000\" si può leggere 20 "
-                                  "o 20000: scrivere 20000 oppure 20,0");
+        << nulla +
+               QStringLiteral("«VE azione sismica verticale (daN)»: \"20.000\" si può leggere 20 "
+                              "o 20000: scrivere 20000 oppure 20,0");
     QTest::newRow("VE a word")
         << "VE"
         << "cinque"
-        << nulla + QStringLiteral("«VE azione sismica verticale (daN)»: \"cinque\" non è un numero\n"
-                                  "Un numero si scrive con le sole cifre, senza separatore delle "
-                                  "migliaia, e per i decimali la virgola o il punto: per esempio "
-                                  "2500 (non 2.500); 2,5 oppure 2.5.");
+        << nulla +
+               QStringLiteral("«VE azione sismica verticale (daN)»: \"cinque\" non è un numero\n"
+                              "Un numero si scrive con le sole cifre, senza separatore delle "
+                              "migliaia, e per i decimali la virgola o il punto: per esempio "
+                              "2500 (non 2.500); 2,5 oppure 2.5.");
     QTest::newRow("khk above 1")
         << "khk"
         << "1,5"

@@ -25,7 +25,6 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTableWidget>
-#include <algorithm>
 
 namespace zolbrena {
 namespace {
@@ -251,15 +250,10 @@ bool FormVerifica::verificaOra() {
                                        : fraseRifiutoVerifica(r.risultato.rifiuto) + u'\n' + dove);
         return false;
     }
-    // A refusal of the calculation is told as the calculation window tells it, the first of
-    // any set run (the seismic loads may meet one that the static loads do not).
-    for (const InsiemeVerifiche& v : r.risultato.insiemi()) {
-        const auto rifiutata = std::find_if(v.esiti.begin(), v.esiti.end(), [](const auto& c) {
-            return !c.determinata() && c.rifiutoCalcolo;
-        });
-        if (v.eseguito && rifiutata != v.esiti.end()) {
-            messaggio(this, fraseRifiutoCalcolo(rifiutata->rifiutoCalcolo,
-                                                separatoreDi(QLocale::system())));
+    // A refusal of the calculation is told as the calculation window tells it.
+    for (const EsitoCombinazione& c : r.risultato.combinazioni) {
+        if (!c.determinata()) {
+            messaggio(this, fraseRifiutoCalcolo(c.rifiutoCalcolo, separatoreDi(QLocale::system())));
             break;
         }
     }
