@@ -344,7 +344,7 @@ QString fraseEsito(const EsitoCombinazione& esito, char separatore) {
 }
 
 QString nomeGovernante(const RisultatoVerifica& r) {
-    const QString numero = QString::number(r.combinazioneGovernante() + 1);
+    QString numero = QString::number(r.combinazioneGovernante() + 1);
     switch (r.regimeGovernante()) {
     case Regime::drenato:
         return numero;
