@@ -4,6 +4,7 @@
 #include "frasecalcolo.h"
 #include "frasiverifica.h"
 #include "reportverifica.h"
+#include "risultativerifica.h"
 #include "tavolaverifica.h"
 #include "test_ui_comune.h"
 #include "test_verifica_finestra.h"
@@ -1155,6 +1156,16 @@ void TestFormVerifica::breveTermineAPhiNullo() {
         testoCome(&f, "esito")
             .startsWith(QStringLiteral("NON VERIFICATA (combinazione più gravosa: 1 non drenata)")),
         qPrintable(testoCome(&f, "esito")));
+    // A screen reader hears the undrained check that governs, and the keyboard enters the
+    // table on its row.
+    QVERIFY(f.risultato());
+    QCOMPARE(annuncioEsito(*f.risultato()),
+             QStringLiteral("NON VERIFICATA (combinazione più gravosa: 1 non drenata). φ = 0: "
+                            "verifica a lungo termine non eseguita. Combinazione 1 portanza non "
+                            "drenata, V sfavorevoli: Ed/Rd 1.169"));
+    auto* righe = controllo<QTableWidget>(&f, "tabella");
+    righe->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(righe->currentRow(), 3);
     const auto* documento = controllo<QPlainTextEdit>(&f, "documento");
     QVERIFY(documento->toPlainText().contains(
         QStringLiteral("Breve termine (condizioni non drenate)")));
