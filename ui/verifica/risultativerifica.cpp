@@ -278,8 +278,12 @@ QString annuncioEsito(const RisultatoVerifica& r) {
     if (r.rifiuto == RifiutoVerifica::nessuno && r.esitoGovernante()) {
         const Regime regime = r.regimeGovernante();
         const bool sismico = regime == Regime::sismico || regime == Regime::sismicoNonDrenato;
+        // After the sentence's own full stop (phi = 0), no second one.
+        if (!frase.endsWith(u'.')) {
+            frase += u'.';
+        }
         frase +=
-            QStringLiteral(". %1 %2: Ed/Rd %3")
+            QStringLiteral(" %1 %2: Ed/Rd %3")
                 .arg(sismico ? QStringLiteral("Verifica") : QStringLiteral("Combinazione"),
                      QString::fromUtf8(
                          nomiRighe[static_cast<std::size_t>(regime)][r.combinazioneGovernante()]),
