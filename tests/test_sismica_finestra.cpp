@@ -58,6 +58,7 @@ private slots:
     void verificaSismica();
     void caselleRifiutate_data();
     void caselleRifiutate();
+    void aPhiNullo();
     void schermoPiccolo();
 
 private:
@@ -240,6 +241,41 @@ void TestSismicaFinestra::caselleRifiutate() {
     QCOMPARE(registro_->messaggi(), QStringList{messaggio});
     QVERIFY(!f.risultato());
     QCOMPARE(cella(&f, 0, 8), QString());
+}
+
+// phi 0 with the short-term check: the drained seismic rows say, as the static ones, that they
+// were not run; the undrained seismic rows follow them.
+void TestSismicaFinestra::aPhiNullo() {
+    mettiDati("1800\r\n0\r\n0\r\n", "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
+    FormVerifica f;
+    f.show();
+    QVERIFY(digita(&f, "G1k", "30000"));
+    controllo<QCheckBox>(&f, "nonDrenata")->setChecked(true);
+    QVERIFY(digita(&f, "cu", "2000"));
+    spuntaSismica(&f);
+    QVERIFY(digita(&f, "VE", "1000"));
+    QVERIFY(premi(&f, "Verifica"));
+    QCOMPARE(registro_->messaggi(), QStringList());
+    QCOMPARE(controllo<QTableWidget>(&f, "tabella")->rowCount(), 13);
+    const QString nonEseguita = QStringLiteral("φ = 0: verifica a lungo termine non eseguita");
+    const QStringList nomi{"1 portanza, V sfavorevoli",
+                           "2 portanza, V favorevoli",
+                           "3 scorrimento",
+                           "1 portanza non drenata, V sfavorevoli",
+                           "2 portanza non drenata, V favorevoli",
+                           "3 scorrimento non drenato",
+                           "Combinazione sismica (SLV)",
+                           "S1 portanza sismica, +VE",
+                           "S2 portanza sismica, −VE",
+                           "S3 scorrimento sismico",
+                           "S1 portanza sismica non drenata, +VE",
+                           "S2 portanza sismica non drenata, −VE",
+                           "S3 scorrimento sismico non drenato"};
+    for (int r = 0; r < 13; ++r) {
+        QCOMPARE(cella(&f, r, 0), nomi[r]);
+        const bool drenata = r < 3 || (r > 6 && r < 10);
+        QCOMPARE(cella(&f, r, 8) == nonEseguita, drenata);
+    }
 }
 
 // A 1280 x 720 laptop screen with every set of checks in the table, the static and the
