@@ -438,7 +438,8 @@ inline constexpr Casella caselle[] = {
     {.nome = "psi2",
      .etichetta = "Coefficiente di combinazione ψ2 per Qk",
      .unita = "",
-     .spiegazione = "NTC 2018 Tab. 2.5.I: 0,3 abitazioni e uffici; 0,6 ambienti affollati, "
+     .spiegazione = "dell'azione variabile nella combinazione sismica; NTC 2018 Tab. 2.5.I: "
+                    "0,3 abitazioni e uffici; 0,6 ambienti affollati, "
                     "commerciali e rimesse fino a 30 kN; 0,8 magazzini e archivi; 0,0 coperture, "
                     "vento e neve fino a 1000 m; 0,2 neve oltre 1000 m",
      .gruppo = GruppoCaselle::sisma,
