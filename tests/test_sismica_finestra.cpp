@@ -81,16 +81,17 @@ void TestSismicaFinestra::cleanup() {
 // without the seismic check, then under their heading S1 to S3 with the figures worked by
 // hand, S3 governing the outcome. With bc -l (the calculation's e is 2.7182818, its powers
 // e(y*l(x))):
-//   pi=4*a(1); ee=2.7182818; define pw(x,y) { return e(y*l(x)); }
+//   pi=4*a(1); ee=2.7182818
+//   define pw(x,y) { return (e(y*l(x))); }
 //   phi=30*pi/180; t=s(phi)/c(phi)
 //   nq=(s(pi/4+phi/2)/c(pi/4+phi/2))^2*pw(ee,pi*t); ng=2*(nq+1)*t
 //   sg=1-0.5*(0.2+t^6)*2/3; sq=1+(0.2+t^6)*2/3
 //   dc=1+0.35/(2/1+0.6/(1+7*t^4)); dq=dc-(dc-1)/((nq-1)/t*t+1)
 //   define iq(h,v) { auto d,u,p; d=h/v; u=a((sqrt(1-(d/t)^2)-d)/(1+d/s(phi))); p=phi/2+u;
-//     return pw(ee,-(phi+0.5*pi-2*p)*t)*(1+s(phi)*s(2*p-phi))/(1+s(phi)) }
+//     return (pw(ee,-(phi+0.5*pi-2*p)*t)*(1+s(phi)*s(2*p-phi))/(1+s(phi))) }
 //   z=pw(1-0.1/t,0.35)                                  /* zq = zgamma = 0.9355978814 */
 //   define rd(h,v) { auto i; i=iq(h,v);
-//     return (0.5*1800*2*ng*sg*i^2*z + 1800*nq*sq*dq*i*z)*2*3/2.3 }
+//     return ((0.5*1800*2*ng*sg*i^2*z + 1800*nq*sq*dq*i*z)*2*3/2.3) }
 //   rd(5000,37000)   /* S1, V = 20000 + 12000 + 5000:   136008.04, Ed/Rd 0.272 */
 //   rd(5000,27000)   /* S2, V = 20000 + 12000 - 5000:   116680.20, Ed/Rd 0.231 */
 //   27000*t/1.1      /* S3, delta = phi, gammaR 1.1:     14171.32, Ed/Rd 5000/that 0.353 */
