@@ -62,13 +62,19 @@ CASELLE_VERIFICA = [
     "Peso W di fondazione e terreno sopra (daN)", "Attrito alla base δ (°)",
     "Adesione alla base ca (daN/m²)", "Profondità della falda zw (m)",
     "Peso di volume saturo γsat (daN/m³)", "Coesione non drenata cu (daN/m²)",
+    "VE azione sismica verticale (daN)", "HE azione sismica orizzontale (daN)",
+    "MEB momento sismico lungo B (daN·m)", "MEL momento sismico lungo L (daN·m)",
+    "Coefficiente sismico orizzontale khk", "Coefficiente di combinazione ψ2 per Qk",
 ]
 PESO = "Peso W di fondazione e terreno sopra (daN)"
 # What the window computes or does not use by default, read-only: the weight from the
-# geometry, the base friction as φ, and the water table's and the short term's boxes, whose
-# check boxes are off.
+# geometry, the base friction as φ, and the water table's, the short term's and the seismic
+# combination's boxes, whose check boxes are off (ψ2 is always typed in).
 CALCOLATE_VERIFICA = [PESO, "Attrito alla base δ (°)", "Profondità della falda zw (m)",
-                      "Peso di volume saturo γsat (daN/m³)", "Coesione non drenata cu (daN/m²)"]
+                      "Peso di volume saturo γsat (daN/m³)", "Coesione non drenata cu (daN/m²)",
+                      "VE azione sismica verticale (daN)", "HE azione sismica orizzontale (daN)",
+                      "MEB momento sismico lungo B (daN·m)", "MEL momento sismico lungo L (daN·m)",
+                      "Coefficiente sismico orizzontale khk"]
 DOCUMENTO = "Relazione"
 VOCI_MENU = ["Dati", "Geometria fondazioni", "Carichi agenti", "Caratteristiche terreno",
              "Elaborazione", "Verifiche", "Fine"]

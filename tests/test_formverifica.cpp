@@ -4,6 +4,7 @@
 #include "frasecalcolo.h"
 #include "frasiverifica.h"
 #include "reportverifica.h"
+#include "risultativerifica.h"
 #include "tavolaverifica.h"
 #include "test_ui_comune.h"
 #include "test_verifica_finestra.h"
@@ -136,8 +137,8 @@ void TestFormVerifica::ogniCasellaHaNomeUnitaEAiuto() {
     f.show();
     const QList<QLineEdit*> caselle = f.findChildren<QLineEdit*>();
     // The data files' 10, the heading's 4, 6 actions and 6 moments, 4 of the footing, the
-    // water table's 2 and cu.
-    QCOMPARE(caselle.size(), 10 + 4 + 12 + 4 + 3);
+    // water table's 2 and cu, the seismic combination's 4 actions, khk and psi2.
+    QCOMPARE(caselle.size(), 10 + 4 + 12 + 4 + 3 + 6);
     for (QLineEdit* c : caselle) {
         QVERIFY2(!c->toolTip().isEmpty(), qPrintable(c->objectName()));
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
@@ -1155,10 +1156,22 @@ void TestFormVerifica::breveTermineAPhiNullo() {
         testoCome(&f, "esito")
             .startsWith(QStringLiteral("NON VERIFICATA (combinazione più gravosa: 1 non drenata)")),
         qPrintable(testoCome(&f, "esito")));
+    // A screen reader hears the undrained check that governs, and the keyboard enters the
+    // table on its row.
+    QVERIFY(f.risultato());
+    QCOMPARE(annuncioEsito(*f.risultato()),
+             QStringLiteral("NON VERIFICATA (combinazione più gravosa: 1 non drenata). φ = 0: "
+                            "verifica a lungo termine non eseguita. Combinazione 1 portanza non "
+                            "drenata, V sfavorevoli: Ed/Rd 1.169"));
+    auto* righe = controllo<QTableWidget>(&f, "tabella");
+    righe->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(righe->currentRow(), 3);
     const auto* documento = controllo<QPlainTextEdit>(&f, "documento");
     QVERIFY(documento->toPlainText().contains(
         QStringLiteral("Breve termine (condizioni non drenate)")));
-    QVERIFY(contenuto("verifica.dat").contains("\r\ncu=2000\r\n"));
+    QVERIFY(contenuto("verifica.dat")
+                .endsWith("cu=2000\r\nVE=no\r\nHE=0\r\nMEB=0\r\nMEL=0\r\nkhk=0\r\npsi2=0.3\r\nsAmm="
+                          "vuoto\r\nstrati=0\r\n"));
 
     controllo<QCheckBox>(&f, "faldaPresente")->setChecked(true);
     QVERIFY(digita(&f, "zw", "-1"));

@@ -6,7 +6,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 
 using namespace zolbrena;
 
@@ -58,6 +61,21 @@ DatiGrafico nessunaPassa() {
     g.intervallo = {0, 6};
     for (PuntoMargine& p : g.serie) {
         p.rapporto[0] += 1;
+    }
+    return g;
+}
+
+// The same with the seismic checks' lines, on or off: bearing 1.6/B, sliding 0.6/B; at the
+// entered width 0.8 and 0.3.
+DatiGrafico conSismica(bool sismica) {
+    DatiGrafico g = datiDiProva();
+    g.sismica = sismica;
+    g.rapportiInseriti[3] = 0.8;
+    g.rapportiInseriti[4] = 0.3;
+    for (PuntoMargine& p : g.serie) {
+        const bool calcolato = std::isfinite(p.rapporto[0]);
+        p.rapporto[3] = calcolato ? 1.6 / p.lati.B : nan;
+        p.rapporto[4] = calcolato ? 0.6 / p.lati.B : nan;
     }
     return g;
 }
@@ -133,6 +151,44 @@ int scritti(const QImage& i, const QRect& zona, const QColor& testo) {
     return n;
 }
 
+// A line's trace between two widths, clear of the markers: of each column, the hue of the
+// most saturated pixel within three of the line's height, none where no pixel is saturated.
+struct Traccia {
+    int colonne = 0;
+    int tracciate = 0;
+    int tinta = -1; // the hue most columns have
+};
+Traccia traccia(const Disegno& d, const std::function<double(double)>& rapporto, double da,
+                double a) {
+    Traccia t;
+    std::array<int, 360> tinte{};
+    for (int x = static_cast<int>(d.x(da)); x <= static_cast<int>(d.x(a)); ++x) {
+        ++t.colonne;
+        const double B = da + (x - d.x(da)) / (d.x(a) - d.x(da)) * (a - da);
+        const int y = static_cast<int>(std::lround(d.y(rapporto(B))));
+        QColor piu;
+        for (int dy = -3; dy <= 3; ++dy) {
+            const QColor q = d.immagine.pixelColor(x, y + dy);
+            if (q.hslSaturation() > 100 && q.hslSaturation() > piu.hslSaturation()) {
+                piu = q;
+            }
+        }
+        if (piu.isValid()) {
+            ++t.tracciate;
+            ++tinte.at(static_cast<std::size_t>(piu.hslHue()));
+        }
+    }
+    if (t.tracciate > 0) {
+        t.tinta = static_cast<int>(std::max_element(tinte.begin(), tinte.end()) - tinte.begin());
+    }
+    return t;
+}
+
+int distanzaTinte(int a, int b) {
+    const int d = std::abs(a - b) % 360;
+    return std::min(d, 360 - d);
+}
+
 } // namespace
 
 class TestGraficoMargine : public QObject {
@@ -153,6 +209,8 @@ private slots:
     void frasiSenzaLarghezza_data();
     void frasiSenzaLarghezza();
     void datiDelCalcolo();
+    void lineeSismiche_data();
+    void lineeSismiche();
 };
 
 // 1.25 times the largest ratio at the entered width, 1.03, rounds up to 1.5; the plot spans
@@ -364,6 +422,76 @@ void TestGraficoMargine::datiDelCalcolo() {
     QCOMPARE(g.rapportiInseriti[0], 1.04211059402198290869);
     QCOMPARE(g.rapportiInseriti[1], 0.549476495029772806401);
     QCOMPARE(g.rapportiInseriti[2], 0.0);
+}
+
+void TestGraficoMargine::lineeSismiche_data() {
+    QTest::addColumn<bool>("sismica");
+    QTest::addColumn<bool>("scura");
+    QTest::newRow("seismic check off") << false << false;
+    QTest::newRow("on, light") << true << false;
+    QTest::newRow("on, dark") << true << true;
+}
+
+// With the seismic check on, its bearing and sliding lines are drawn, each in a hue of its
+// own and dashed, and the legend and the description name them; with it off, neither is
+// drawn nor named, whatever the series holds.
+void TestGraficoMargine::lineeSismiche() {
+    QFETCH(bool, sismica);
+    QFETCH(bool, scura);
+    const DatiGrafico g = conSismica(sismica);
+    const Disegno d = disegna(g, scura);
+    // From 2.2 to 2.9 m, right of the markers: the static lines at 2.06/B, 1.1/B and 0.3/B
+    // lie 30 pixels or more away from the seismic ones.
+    const std::array<std::function<double(double)>, numeroLineeMargine> linee{
+        [](double B) { return 2.06 / B; }, [](double B) { return 1.1 / B; },
+        [](double B) { return 0.3 / B; }, [](double B) { return 1.6 / B; },
+        [](double B) { return 0.6 / B; }};
+    std::array<Traccia, numeroLineeMargine> tracce{};
+    for (std::size_t k = 0; k < numeroLineeMargine; ++k) {
+        tracce[k] = traccia(d, linee[k], 2.2, 2.9);
+    }
+    for (std::size_t k = 0; k < numeroCombinazioni; ++k) {
+        QVERIFY(tracce[k].tracciate > 0);
+    }
+    for (std::size_t k = numeroCombinazioni; k < numeroLineeMargine; ++k) {
+        const Traccia& t = tracce[k];
+        if (!sismica) {
+            QCOMPARE(t.tracciate, 0);
+            continue;
+        }
+        // Dashed: drawn along a good part of the way, not all of it.
+        QVERIFY2(
+            t.tracciate > 0.3 * t.colonne && t.tracciate < 0.9 * t.colonne,
+            qPrintable(QStringLiteral("line %1: %2 of %3").arg(k).arg(t.tracciate).arg(t.colonne)));
+        for (std::size_t altra = 0; altra < k; ++altra) {
+            QVERIFY2(distanzaTinte(t.tinta, tracce[altra].tinta) >= 25,
+                     qPrintable(QStringLiteral("line %1 hue %2, line %3 hue %4")
+                                    .arg(k)
+                                    .arg(t.tinta)
+                                    .arg(altra)
+                                    .arg(tracce[altra].tinta)));
+        }
+    }
+    // The legend below the plot shows the seismic bearing's sample in its colour, the hue of
+    // its line when drawn.
+    const int tinta =
+        traccia(disegna(conSismica(true), scura), linee[numeroCombinazioni], 2.2, 2.9).tinta;
+    QVERIFY(tinta >= 0);
+    int campioni = 0;
+    for (int y = static_cast<int>(d.riquadro.bottom() + 2.5 * QFontMetricsF(QFont()).height());
+         y < d.immagine.height(); ++y) {
+        for (int x = 0; x < d.immagine.width(); ++x) {
+            const QColor q = d.immagine.pixelColor(x, y);
+            campioni += q.hslSaturation() > 100 && distanzaTinte(q.hslHue(), tinta) < 5;
+        }
+    }
+    QCOMPARE(campioni > 10, sismica);
+    const QString descrizione = descrizioneGrafico(g);
+    QCOMPARE(descrizione.endsWith(QStringLiteral(
+                 " Nella combinazione sismica (SLV) Ed/Rd vale: 0,800 nella portanza sismica; "
+                 "0,300 nello scorrimento sismico.")),
+             sismica);
+    QCOMPARE(descrizione.contains(QStringLiteral("sismic")), sismica);
 }
 
 QTEST_MAIN(TestGraficoMargine)

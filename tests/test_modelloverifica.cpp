@@ -102,6 +102,7 @@ private slots:
     void fuoriLimitiDalFile_data();
     void fuoriLimitiDalFile();
     void fileDiPrima();
+    void sismicaDalFileEDalleCaselle();
 
 private:
     std::optional<CartellaDiLavoro> cartella_;
@@ -201,6 +202,16 @@ void TestModelloVerifica::errori_data() {
     QTest::newRow("delta below 0") << QByteArray("attritoBase") << "-0.5" << true << false << fuori;
     QTest::newRow("delta the soil's: its box not read")
         << QByteArray("attritoBase") << "x" << true << true << nessuno;
+    // The seismic check is off here: its boxes are kept, so read, but not bounded; psi2 is
+    // always bounded.
+    QTest::newRow("khk 0,1") << QByteArray("khk") << "0,1" << true << true << nessuno;
+    QTest::newRow("HE negative, not used: not bounded")
+        << QByteArray("HE") << "-1" << true << true << nessuno;
+    QTest::newRow("khk not used, still kept: read")
+        << QByteArray("khk") << "zero" << true << true << nonNumero;
+    QTest::newRow("VE not used: its box not read")
+        << QByteArray("VE") << "x" << true << true << nessuno;
+    QTest::newRow("psi2 1,5") << QByteArray("psi2") << "1,5" << true << true << fuori;
 }
 
 // A box's text is a value or an error that names that box, and no other.
@@ -252,6 +263,18 @@ void TestModelloVerifica::limitiComeIlCalcolo_data() {
     QTest::newRow("gammaSat 981.5") << QByteArray("gammaSat") << "981.5" << false;
     QTest::newRow("cu 0") << QByteArray("cu") << "0" << true;
     QTest::newRow("cu 0.001") << QByteArray("cu") << "0.001" << false;
+    QTest::newRow("VE 0") << QByteArray("VE") << "0" << false;
+    QTest::newRow("VE -0.001") << QByteArray("VE") << "-0.001" << true;
+    QTest::newRow("HE -1") << QByteArray("HE") << "-1" << true;
+    QTest::newRow("MEB -0.001") << QByteArray("MEB") << "-0.001" << true;
+    QTest::newRow("MEL 0") << QByteArray("MEL") << "0" << false;
+    QTest::newRow("MEL -2,5") << QByteArray("MEL") << "-2,5" << true;
+    QTest::newRow("khk 0") << QByteArray("khk") << "0" << false;
+    QTest::newRow("khk -0.01") << QByteArray("khk") << "-0.01" << true;
+    QTest::newRow("psi2 0") << QByteArray("psi2") << "0" << false;
+    QTest::newRow("psi2 1") << QByteArray("psi2") << "1" << false;
+    QTest::newRow("psi2 -0.01") << QByteArray("psi2") << "-0.01" << true;
+    QTest::newRow("psi2 1,01") << QByteArray("psi2") << "1,01" << true;
 }
 
 // The table's limits are where the verification refuses its inputs: the box is named before
@@ -297,10 +320,13 @@ void TestModelloVerifica::fileDiSempre() {
     digita(m, "pesoFondazione", "12000.50");
     QCOMPARE(m.verifica().passo, RichiestaVerifica::Passo::verificata);
     // The lines added since follow, at their initial values: no moment, no water table, no
-    // short-term check, no layer.
-    QCOMPARE(contenuto("verifica.dat"),
-             fileEsempio + "MG1Bk=0\r\nMG2Bk=0\r\nMQBk=0\r\nMG1Lk=0\r\nMG2Lk=0\r\nMQLk=0\r\n"
-                           "zw=assente\r\ngammaSat=2000\r\ncu=no\r\nsAmm=vuoto\r\nstrati=0\r\n");
+    // short-term check, no seismic combination, psi2 of a dwelling, no layer.
+    QCOMPARE(
+        contenuto("verifica.dat"),
+        fileEsempio +
+            "MG1Bk=0\r\nMG2Bk=0\r\nMQBk=0\r\nMG1Lk=0\r\nMG2Lk=0\r\nMQLk=0\r\n"
+            "zw=assente\r\ngammaSat=2000\r\ncu=no\r\n"
+            "VE=no\r\nHE=0\r\nMEB=0\r\nMEL=0\r\nkhk=0\r\npsi2=0.3\r\nsAmm=vuoto\r\nstrati=0\r\n");
 
     ModelloVerifica letto;
     letto.carica();
@@ -335,10 +361,14 @@ void TestModelloVerifica::ogniRigaTornaDalFile() {
             break;
         case TipoCasella::numero:
         case TipoCasella::numeroOParola: {
-            // A value each row takes: a saturated unit weight is above the water's.
-            const double v = caselle[i].limiti.contiene(static_cast<double>(i) + 1.25)
-                                 ? static_cast<double>(i) + 1.25
-                                 : caselle[i].limiti.da + 1.25;
+            // A value each row takes: a saturated unit weight is above the water's, psi2 and
+            // khk are at most 1.
+            const Casella& c = caselle[i];
+            const auto prende = [&c](double x) { return c.limiti.contiene(x) && x <= c.massimo; };
+            double v = static_cast<double>(i) + 1.25;
+            for (double x : {c.limiti.da + 1.25, c.limiti.da + 0.25}) {
+                v = prende(v) ? v : x;
+            }
             m.digita(i, QString::number(v, 'f', 2));
             break;
         }
@@ -714,6 +744,12 @@ void TestModelloVerifica::virgolaDecimale_data() {
         << QByteArray("HG1k") << "1e8" << 1e8 << QByteArray("HG1k=100000000\r\n");
     QTest::newRow("the largest unit weight, 100000,0")
         << QByteArray("pesoUnitario") << "100000,0" << 1e5 << QByteArray("pesoUnitario=100000\r\n");
+    QTest::newRow("HE 2500,5") << QByteArray("HE") << "2500,5" << 2500.5
+                               << QByteArray("HE=2500.5\r\n");
+    QTest::newRow("khk 0,15") << QByteArray("khk") << "0,15" << 0.15 << QByteArray("khk=0.15\r\n");
+    QTest::newRow("psi2 0,6") << QByteArray("psi2") << "0,6" << 0.6 << QByteArray("psi2=0.6\r\n");
+    QTest::newRow("the largest khk, 1")
+        << QByteArray("khk") << "1" << 1.0 << QByteArray("khk=1\r\n");
 }
 
 // The comma and the point are both decimal separators; the file keeps writing the point.
@@ -765,6 +801,15 @@ void TestModelloVerifica::casellaRifiutata_data() {
         << QByteArray("pesoUnitario") << "100001" << oltre << 0.0 << 0.0;
     QTest::newRow("an adhesion above 1e7 daN/m2")
         << QByteArray("adesione") << "1,1e7" << oltre << 0.0 << 0.0;
+    QTest::newRow("VE 20.000") << QByteArray("VE") << "20.000" << ambiguo << 20.0 << 20000.0;
+    QTest::newRow("MEL 1.500") << QByteArray("MEL") << "1.500" << ambiguo << 1.5 << 1500.0;
+    QTest::newRow("a seismic action above 1e8 daN")
+        << QByteArray("HE") << "1,5e8" << oltre << 0.0 << 0.0;
+    QTest::newRow("a seismic moment above 1e9 daN m")
+        << QByteArray("MEB") << "2e9" << oltre << 0.0 << 0.0;
+    QTest::newRow("khk above 1") << QByteArray("khk") << "1,01" << oltre << 0.0 << 0.0;
+    QTest::newRow("psi2 a word") << QByteArray("psi2") << "tre" << int(MotivoCasella::nonNumero)
+                                 << 0.0 << 0.0;
 }
 
 // A text an Italian engineer could mean otherwise, or too large to print in full, names its
@@ -858,7 +903,10 @@ void TestModelloVerifica::fileDiPrimaENuoveCaselle() {
     const RichiestaVerifica r = m.verifica();
     QCOMPARE(r.passo, RichiestaVerifica::Passo::verificata);
     QVERIFY(r.risultato.nonDrenateEseguite);
-    QVERIFY(contenuto("verifica.dat").contains("\r\nzw=0.8\r\ngammaSat=1950\r\ncu=2500\r\n"));
+    QVERIFY(contenuto("verifica.dat")
+                .endsWith("zw=0.8\r\ngammaSat=1950\r\ncu=2500\r\n"
+                          "VE=no\r\nHE=0\r\nMEB=0\r\nMEL=0\r\nkhk=0\r\npsi2=0.3\r\nsAmm="
+                          "vuoto\r\nstrati=0\r\n"));
 
     // Turned off, the water table and the short-term check are not checked, whatever is typed.
     m.spunta(casella("faldaPresente"), false);
@@ -868,7 +916,88 @@ void TestModelloVerifica::fileDiPrimaENuoveCaselle() {
     QVERIFY(!v->faldaPresente);
     QVERIFY(!v->nonDrenata);
     QCOMPARE(m.verifica().passo, RichiestaVerifica::Passo::verificata);
-    QVERIFY(contenuto("verifica.dat").contains("\r\nzw=assente\r\ngammaSat=1950\r\ncu=no\r\n"));
+    QVERIFY(contenuto("verifica.dat")
+                .endsWith("zw=assente\r\ngammaSat=1950\r\ncu=no\r\n"
+                          "VE=no\r\nHE=0\r\nMEB=0\r\nMEL=0\r\nkhk=0\r\npsi2=0.3\r\nsAmm="
+                          "vuoto\r\nstrati=0\r\n"));
+}
+
+// A file of the version before the seismic combination reads silently with it off, psi2 of
+// a dwelling and khk 0; ticked and typed, the seismic boxes reach the arithmetic and the file
+// and come back from it; turned off, nothing seismic is checked and the static checks are the
+// same figures.
+void TestModelloVerifica::sismicaDalFileEDalleCaselle() {
+    mettiDati();
+    const QByteArray diPrima = fileEsempio +
+                               "MG1Bk=0\r\nMG2Bk=0\r\nMQBk=0\r\nMG1Lk=0\r\nMG2Lk=0\r\nMQLk=0\r\n"
+                               "zw=assente\r\ngammaSat=2000\r\ncu=no\r\n";
+    QVERIFY(scriviFile("verifica.dat", diPrima));
+    ModelloVerifica m;
+    m.carica();
+    QVERIFY(!m.problemaFile());
+    QVERIFY(!m.spuntata(casella("sismica")));
+    for (const char* spenta : {"VE", "HE", "MEB", "MEL", "khk"}) {
+        QVERIFY2(!m.attiva(casella(spenta)), spenta);
+    }
+    QVERIFY(m.attiva(casella("psi2")));
+    QCOMPARE(m.testo(casella("psi2")), QStringLiteral("0.3"));
+    QCOMPARE(m.testo(casella("khk")), QStringLiteral("0"));
+    std::optional<DatiVerifica> v = m.datiVerifica();
+    QVERIFY(v);
+    QVERIFY(!v->sismica);
+    QCOMPARE(v->psi2, 0.3);
+    QCOMPARE(v->khk, 0.0);
+
+    QCOMPARE(m.verifica().passo, RichiestaVerifica::Passo::verificata);
+    const RisultatoVerifica statica = m.verificata()->risultato;
+    QVERIFY(!statica.sismicheEseguite);
+    m.spunta(casella("sismica"), true);
+    for (const auto& [nome, valore] : {std::pair{"VE", "5000"},
+                                       {"HE", "2000"},
+                                       {"MEB", "300"},
+                                       {"MEL", "400"},
+                                       {"khk", "0,1"},
+                                       {"psi2", "0.6"}}) {
+        digita(m, nome, valore);
+    }
+    v = m.datiVerifica();
+    QVERIFY(v);
+    QVERIFY(v->sismica);
+    QCOMPARE(QList<double>({v->sisma.VE, v->sisma.HE, v->sisma.MEB, v->sisma.MEL}),
+             QList<double>({5000, 2000, 300, 400}));
+    QCOMPARE(v->khk, 0.1);
+    QCOMPARE(v->psi2, 0.6);
+    QCOMPARE(m.verifica().passo, RichiestaVerifica::Passo::verificata);
+    QVERIFY(m.verificata()->risultato.sismicheEseguite);
+    QVERIFY(contenuto("verifica.dat")
+                .endsWith("cu=no\r\nVE=5000\r\nHE=2000\r\nMEB=300\r\nMEL=400\r\nkhk=0.1\r\n"
+                          "psi2=0.6\r\nsAmm=vuoto\r\nstrati=0\r\n"));
+    // psi2 is the seismic combination's only: the static checks stay as they were.
+    for (std::size_t k = 0; k < numeroCombinazioni; ++k) {
+        QCOMPARE(m.verificata()->risultato.combinazioni[k].Rd, statica.combinazioni[k].Rd);
+        QCOMPARE(m.verificata()->risultato.combinazioni[k].rapporto,
+                 statica.combinazioni[k].rapporto);
+    }
+
+    ModelloVerifica letto;
+    letto.carica();
+    QVERIFY(!letto.problemaFile());
+    QVERIFY(letto.spuntata(casella("sismica")));
+    QCOMPARE(letto.testo(casella("VE")), QStringLiteral("5000"));
+    QCOMPARE(letto.testo(casella("khk")), QStringLiteral("0.1"));
+    QCOMPARE(letto.datiVerifica()->sisma.MEL, 400.0);
+
+    m.spunta(casella("sismica"), false);
+    v = m.datiVerifica();
+    QVERIFY(v);
+    QVERIFY(!v->sismica);
+    QCOMPARE(v->sisma.VE, 0.0);
+    QCOMPARE(v->khk, 0.0);
+    QCOMPARE(m.verifica().passo, RichiestaVerifica::Passo::verificata);
+    QVERIFY(!m.verificata()->risultato.sismicheEseguite);
+    QVERIFY(contenuto("verifica.dat")
+                .endsWith("cu=no\r\nVE=no\r\nHE=2000\r\nMEB=300\r\nMEL=400\r\nkhk=0.1\r\n"
+                          "psi2=0.6\r\nsAmm=vuoto\r\nstrati=0\r\n"));
 }
 
 QTEST_GUILESS_MAIN(TestModelloVerifica)

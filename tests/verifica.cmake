@@ -12,6 +12,12 @@ zolbrena_test(test_formverifica SOURCES test_formverifica.cpp test_ui_comune.h L
 add_test(NAME test_formverifica_schermo COMMAND test_formverifica schermoPiccolo)
 set_tests_properties(test_formverifica_schermo PROPERTIES TIMEOUT 60 ENVIRONMENT
     "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/data/ui/schermo-1280x720.json")
+# The seismic combination through the real window, and on the 1280 x 720 screen.
+zolbrena_test(test_sismica_finestra SOURCES test_sismica_finestra.cpp test_verifica_finestra.h
+    LIBS zolbrena_ui)
+add_test(NAME test_sismica_finestra_schermo COMMAND test_sismica_finestra schermoPiccolo)
+set_tests_properties(test_sismica_finestra_schermo PROPERTIES TIMEOUT 60 ENVIRONMENT
+    "LC_ALL=C.UTF-8;QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/data/ui/schermo-1280x720.json")
 # The private CUPS scheduler, which also reads a PDF back, is Linux's.
 if(WIN32)
     zolbrena_solo_linux(test_stampaverifica "the private CUPS print scheduler runs on Linux only")

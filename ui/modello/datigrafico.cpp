@@ -12,8 +12,9 @@ DatiGrafico datiGrafico(const StatoCalcolo& dati, const DatiVerifica& d, Lunghez
     g.intervallo = intervalloMargine(dati, g.dimensionamento);
     g.serie = serieMargine(dati, d, modo, g.intervallo, puntiMargine);
     g.larghezzaInserita = dati.B;
+    g.sismica = d.sismica;
     const RisultatoVerifica inserita = verifica(dati, d);
-    for (std::size_t k = 0; k < numeroCombinazioni; ++k) {
+    for (std::size_t k = 0; k < numeroLineeMargine; ++k) {
         g.rapportiInseriti[k] = inserita.rapportoDellaLinea(k);
     }
     return g;

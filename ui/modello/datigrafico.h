@@ -16,8 +16,13 @@ struct DatiGrafico {
     IntervalloLarghezze intervallo;
     std::vector<PuntoMargine> serie;
     double larghezzaInserita = StatoCalcolo::nonImpostato; // m
-    std::array<double, numeroCombinazioni> rapportiInseriti{
-        StatoCalcolo::nonImpostato, StatoCalcolo::nonImpostato, StatoCalcolo::nonImpostato};
+    bool sismica = false; // the seismic checks are on: the chart draws their two lines
+    // Of each line of the chart (rapportoDellaLinea); the seismic ones NaN while not checked.
+    std::array<double, numeroLineeMargine> rapportiInseriti = [] {
+        std::array<double, numeroLineeMargine> r{};
+        r.fill(StatoCalcolo::nonImpostato);
+        return r;
+    }();
     char separatore = '.';
 };
 

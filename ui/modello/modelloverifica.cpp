@@ -22,6 +22,9 @@ constexpr std::size_t momenti[] = {casella("MG1Bk"), casella("MG2Bk"), casella("
 constexpr std::size_t zw = casella("zw");
 constexpr std::size_t gammaSat = casella("gammaSat");
 constexpr std::size_t cu = casella("cu");
+constexpr std::size_t sisma[] = {casella("VE"), casella("HE"), casella("MEB"), casella("MEL")};
+constexpr std::size_t khk = casella("khk");
+constexpr std::size_t psi2 = casella("psi2");
 constexpr std::size_t intestazione[] = {casella("progetto"), casella("sito"),
                                         casella("committente"), casella("progettista")};
 
@@ -233,6 +236,12 @@ std::optional<DatiVerifica> ModelloVerifica::datiVerifica() const {
     }
     d.nonDrenata = attiva(cu);
     d.cu = d.nonDrenata ? n(cu) : 0;
+    d.psi2 = n(psi2);
+    d.sismica = attiva(sisma[0]);
+    if (d.sismica) {
+        d.sisma = {n(sisma[0]), n(sisma[1]), n(sisma[2]), n(sisma[3])};
+        d.khk = n(khk);
+    }
     return d;
 }
 

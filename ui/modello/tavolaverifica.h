@@ -16,12 +16,11 @@
 namespace zolbrena {
 
 // The group boxes of the inputs, in the window's order.
-enum class GruppoCaselle { progetto, azioni, fondazione, sito };
+enum class GruppoCaselle { progetto, azioni, fondazione, sito, sisma };
 inline constexpr const char* titoliGruppi[] = {
-    "Progetto, in testa al documento",
-    "Azioni caratteristiche, da \"verifica.dat\"",
-    "Fondazione e piano di posa",
-    "Falda e breve termine",
+    "Progetto, in testa al documento", "Azioni caratteristiche, da \"verifica.dat\"",
+    "Fondazione e piano di posa",      "Falda e breve termine",
+    "Combinazione sismica (SLV)",
 };
 
 enum class TipoCasella {
@@ -60,6 +59,9 @@ inline constexpr double massimaAdesione = 1e7;
 inline constexpr double massimoMomento = 1e9; // daN·m
 // Deeper than any water table a shallow footing meets.
 inline constexpr double massimaProfondita = 1e3; // m
+// A kinematic coefficient of 1 is a ground acceleration of g, beyond any site's.
+inline constexpr double massimoKhk = 1;
+inline constexpr Intervallo frazione{.da = 0, .a = 1};
 
 // A box takes typing only while the check box `scelta` is ticked as `spuntata` says.
 struct Condizione {
@@ -361,6 +363,91 @@ inline constexpr Casella caselle[] = {
      .massimo = massimaAdesione,
      .parola = "no",
      .attiva = {"nonDrenata", true},
+     .aggiunta = true},
+    {.nome = "sismica",
+     .etichetta = "Combinazione sismica (SLV)",
+     .unita = "",
+     .spiegazione = "verifiche allo stato limite di salvaguardia della vita con E + G1 + G2 + "
+                    "ψ2·Qk e coefficienti parziali unitari (NTC 2018 §7.11.5.3.1)",
+     .gruppo = GruppoCaselle::sisma,
+     .tipo = TipoCasella::scelta},
+    {.nome = "VE",
+     .etichetta = "VE azione sismica verticale",
+     .unita = "daN",
+     .spiegazione = "dall'analisi della struttura allo SLV; presa con entrambi i segni, verso "
+                    "il basso e verso l'alto",
+     .gruppo = GruppoCaselle::sisma,
+     .tipo = TipoCasella::numeroOParola,
+     .chiave = "VE",
+     .riga = 24,
+     .iniziale = std::nullopt,
+     .limiti = almenoZero,
+     .massimo = massimaAzione,
+     .parola = "no",
+     .attiva = {"sismica", true},
+     .aggiunta = true},
+    {.nome = "HE",
+     .etichetta = "HE azione sismica orizzontale",
+     .unita = "daN",
+     .spiegazione = "dall'analisi della struttura allo SLV",
+     .gruppo = GruppoCaselle::sisma,
+     .tipo = TipoCasella::numero,
+     .chiave = "HE",
+     .riga = 25,
+     .limiti = almenoZero,
+     .massimo = massimaAzione,
+     .attiva = {"sismica", true},
+     .aggiunta = true},
+    {.nome = "MEB",
+     .etichetta = "MEB momento sismico lungo B",
+     .unita = "daN·m",
+     .spiegazione = "momento sismico che sposta la risultante lungo il lato B",
+     .gruppo = GruppoCaselle::sisma,
+     .tipo = TipoCasella::numero,
+     .chiave = "MEB",
+     .riga = 26,
+     .limiti = almenoZero,
+     .massimo = massimoMomento,
+     .attiva = {"sismica", true},
+     .aggiunta = true},
+    {.nome = "MEL",
+     .etichetta = "MEL momento sismico lungo L",
+     .unita = "daN·m",
+     .spiegazione = "momento sismico che sposta la risultante lungo il lato L",
+     .gruppo = GruppoCaselle::sisma,
+     .tipo = TipoCasella::numero,
+     .chiave = "MEL",
+     .riga = 27,
+     .limiti = almenoZero,
+     .massimo = massimoMomento,
+     .attiva = {"sismica", true},
+     .aggiunta = true},
+    {.nome = "khk",
+     .etichetta = "Coefficiente sismico orizzontale khk",
+     .unita = "",
+     .spiegazione = "inerzia del terreno: khk = βs·S·ag/g dallo studio sismico del sito; "
+                    "minore di tan φ",
+     .gruppo = GruppoCaselle::sisma,
+     .tipo = TipoCasella::numero,
+     .chiave = "khk",
+     .riga = 28,
+     .limiti = almenoZero,
+     .massimo = massimoKhk,
+     .attiva = {"sismica", true},
+     .aggiunta = true},
+    {.nome = "psi2",
+     .etichetta = "Coefficiente di combinazione ψ2 per Qk",
+     .unita = "",
+     .spiegazione = "dell'azione variabile nella combinazione sismica; NTC 2018 Tab. 2.5.I: "
+                    "0,3 abitazioni e uffici; 0,6 ambienti affollati, "
+                    "commerciali e rimesse fino a 30 kN; 0,8 magazzini e archivi; 0,0 coperture, "
+                    "vento e neve fino a 1000 m; 0,2 neve oltre 1000 m",
+     .gruppo = GruppoCaselle::sisma,
+     .tipo = TipoCasella::numero,
+     .chiave = "psi2",
+     .riga = 29,
+     .iniziale = psi2Residenziale,
+     .limiti = frazione,
      .aggiunta = true},
 };
 inline constexpr std::size_t numeroCaselle = std::size(caselle);

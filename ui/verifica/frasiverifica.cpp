@@ -66,10 +66,11 @@ QString fraseRifiutoVerifica(RifiutoVerifica rifiuto) {
         return QStringLiteral("Il coefficiente sismico orizzontale khk è negativo o non è un "
                               "numero: inserire zero o un valore positivo.");
     case RifiutoVerifica::khkOltreTanPhi:
-        return QStringLiteral("Il coefficiente sismico orizzontale khk deve essere minore di "
-                              "tan φ: con khk ≥ tan φ l'inerzia del terreno basta da sola a "
-                              "rompere il terreno e i fattori di Paolucci e Pecker non hanno "
-                              "valore.");
+        // No limit of the box's own: the sentence names it.
+        return QStringLiteral("«%1» deve essere minore di tan φ: con khk ≥ tan φ l'inerzia del "
+                              "terreno basta da sola a rompere il terreno e i fattori di "
+                              "Paolucci e Pecker non hanno valore.")
+            .arg(etichettaCon(caselle[casella("khk")]));
     }
     Q_UNREACHABLE();
 }
@@ -284,10 +285,13 @@ QString fraseCasella(const ErroreCasella& e) {
         return QStringLiteral("%1 è un numero troppo grande (o troppo vicino a zero) per il "
                               "calcolo")
             .arg(testo);
-    case MotivoCasella::oltreMassimo:
-        return QStringLiteral("%1 supera il massimo accettato, %2 %3")
-            .arg(testo, comeDigitato(caselle[e.casella].massimo),
-                 QString::fromUtf8(caselle[e.casella].unita));
+    case MotivoCasella::oltreMassimo: {
+        // A pure number, khk, has no unit to follow it.
+        const QString unita = QString::fromUtf8(caselle[e.casella].unita);
+        return QStringLiteral("%1 supera il massimo accettato, %2")
+            .arg(testo, unita.isEmpty() ? comeDigitato(caselle[e.casella].massimo)
+                                        : comeDigitato(caselle[e.casella].massimo) + u' ' + unita);
+    }
     case MotivoCasella::fuoriLimiti:
         break;
     }
@@ -339,6 +343,21 @@ QString fraseEsito(const EsitoCombinazione& esito, char separatore) {
     return esito.verificata() ? QStringLiteral("VERIFICATA") : QStringLiteral("NON VERIFICATA");
 }
 
+QString nomeGovernante(const RisultatoVerifica& r) {
+    QString numero = QString::number(r.combinazioneGovernante() + 1);
+    switch (r.regimeGovernante()) {
+    case Regime::drenato:
+        return numero;
+    case Regime::nonDrenato:
+        return numero + QStringLiteral(" non drenata");
+    case Regime::sismico:
+        return QStringLiteral("S%1 sismica (SLV)").arg(numero);
+    case Regime::sismicoNonDrenato:
+        return QStringLiteral("S%1 sismica (SLV) non drenata").arg(numero);
+    }
+    Q_UNREACHABLE();
+}
+
 QString fraseEsitoComplessivo(const RisultatoVerifica& r) {
     if (r.rifiuto != RifiutoVerifica::nessuno) {
         return fraseRifiutoVerifica(r.rifiuto);
@@ -346,13 +365,10 @@ QString fraseEsitoComplessivo(const RisultatoVerifica& r) {
     if (!r.nonVerificata() && !r.calcolata()) {
         return QStringLiteral("Esito non determinato: una combinazione non è calcolabile.");
     }
-    QString frase =
-        QStringLiteral("%1 (combinazione più gravosa: %2%3)")
-            .arg(r.nonVerificata() ? QStringLiteral("NON VERIFICATA")
-                                   : QStringLiteral("VERIFICATA"))
-            .arg(r.combinazioneGovernante() + 1)
-            .arg((r.regimeGovernante() == Regime::nonDrenato) ? QStringLiteral(" non drenata")
-                                                              : QString());
+    QString frase = QStringLiteral("%1 (combinazione più gravosa: %2)")
+                        .arg(r.nonVerificata() ? QStringLiteral("NON VERIFICATA")
+                                               : QStringLiteral("VERIFICATA"),
+                             nomeGovernante(r));
     if (!r.drenateEseguite) {
         frase += QStringLiteral(". φ = 0: verifica a lungo termine non eseguita.");
     }

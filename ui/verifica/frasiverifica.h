@@ -42,6 +42,10 @@ QString fraseFuoriLimiti(const std::vector<ErroreCasella>& errori);
 // could not be computed, its values written with `separatore`.
 QString fraseEsito(const EsitoCombinazione& esito, char separatore);
 
+// The check that governs the outcome as the outcome names it: "2", "1 non drenata",
+// "S1 sismica (SLV)", "S3 sismica (SLV) non drenata".
+QString nomeGovernante(const RisultatoVerifica& risultato);
+
 // The whole verification's outcome.
 QString fraseEsitoComplessivo(const RisultatoVerifica& risultato);
 

@@ -23,11 +23,18 @@ struct Serie {
 
 // Told apart by their stroke too, on a printer without colour and for eyes that do not see
 // every hue.
-constexpr Serie serie[numeroCombinazioni] = {
+constexpr Serie serie[numeroLineeMargine] = {
     {"Portanza, azioni verticali sfavorevoli", 0, Qt::SolidLine},
     {"Portanza, azioni verticali favorevoli", 280, Qt::DashLine},
     {"Scorrimento sul piano di posa", 130, Qt::DotLine},
+    {"Portanza sismica (SLV)", 35, Qt::DashDotLine},
+    {"Scorrimento sismico (SLV)", 185, Qt::DashDotDotLine},
 };
+
+// The static lines always; the seismic ones while their checks are on.
+std::size_t lineeDisegnate(const DatiGrafico& g) {
+    return g.sismica ? numeroLineeMargine : numeroCombinazioni;
+}
 
 const QString titoloX = QStringLiteral("Larghezza B (m)");
 const QString titoloY = QStringLiteral("Ed/Rd (adimensionale)");
@@ -73,9 +80,9 @@ Passo passoY(double massimo) {
 // width passes, at the closest.
 double massimoDelGrafico(const DatiGrafico& g) {
     double v = 1;
-    for (double r : g.rapportiInseriti) {
-        if (std::isfinite(r)) {
-            v = std::max(v, r);
+    for (std::size_t k = 0; k < lineeDisegnate(g); ++k) {
+        if (std::isfinite(g.rapportiInseriti[k])) {
+            v = std::max(v, g.rapportiInseriti[k]);
         }
     }
     const RisultatoDimensionamento& d = g.dimensionamento;
@@ -96,13 +103,13 @@ struct Voce {
     QRectF campione;
     QPointF testo; // baseline start
 };
-std::array<Voce, numeroCombinazioni> legenda(QPointF origine, double larghezza,
+std::array<Voce, numeroLineeMargine> legenda(QPointF origine, double larghezza, std::size_t linee,
                                              const QFontMetricsF& metrica, int* righe) {
     const double h = metrica.height();
-    std::array<Voce, numeroCombinazioni> voci{};
+    std::array<Voce, numeroLineeMargine> voci{};
     double x = 0;
     int riga = 0;
-    for (std::size_t k = 0; k < numeroCombinazioni; ++k) {
+    for (std::size_t k = 0; k < linee; ++k) {
         const double w =
             2.5 * h + 0.4 * h + metrica.horizontalAdvance(QString::fromUtf8(serie[k].nome));
         if (x > 0 && x + w > larghezza) {
@@ -196,7 +203,7 @@ void linee(QPainter& p, const PianoGrafico& piano, const DatiGrafico& g, const Q
     p.save();
     p.setClipRect(piano.riquadro());
     p.setRenderHint(QPainter::Antialiasing);
-    for (std::size_t k = 0; k < numeroCombinazioni; ++k) {
+    for (std::size_t k = 0; k < lineeDisegnate(g); ++k) {
         QPainterPath percorso;
         bool aperto = false;
         for (const PuntoMargine& punto : g.serie) {
@@ -267,14 +274,14 @@ void avviso(QPainter& p, const PianoGrafico& piano, const DatiGrafico& g, const 
     p.drawText(box, Qt::AlignCenter, testo);
 }
 
-void disegnaLegenda(QPainter& p, const PianoGrafico& piano, const QPalette& c,
+void disegnaLegenda(QPainter& p, const PianoGrafico& piano, const DatiGrafico& g, const QPalette& c,
                     const QFontMetricsF& m) {
     const QRectF& r = piano.riquadro();
-    const auto voci =
-        legenda(QPointF(r.left(), r.bottom() + 2.9 * m.height()), r.width(), m, nullptr);
+    const auto voci = legenda(QPointF(r.left(), r.bottom() + 2.9 * m.height()), r.width(),
+                              lineeDisegnate(g), m, nullptr);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    for (std::size_t k = 0; k < numeroCombinazioni; ++k) {
+    for (std::size_t k = 0; k < lineeDisegnate(g); ++k) {
         const QRectF& s = voci[k].campione;
         p.setPen(QPen(coloreSerie(c, k), 1.5 * spessore(m), serie[k].tratto, Qt::FlatCap));
         p.drawLine(QPointF(s.left(), s.center().y()), QPointF(s.right(), s.center().y()));
@@ -293,7 +300,7 @@ PianoGrafico::PianoGrafico(const QRectF& area, const DatiGrafico& dati,
     const double sinistra = metrica.horizontalAdvance(QStringLiteral("00,00")) + 2 * h;
     const double destra = 1.5 * h;
     int righe = 1;
-    legenda({}, area.width() - sinistra - destra, metrica, &righe);
+    legenda({}, area.width() - sinistra - destra, lineeDisegnate(dati), metrica, &righe);
     const double sopra = 2.6 * h;
     const double sotto = 3 * h + righe * 1.3 * h;
     riquadro_ = area.adjusted(sinistra, sopra, -destra, -sotto);
@@ -325,7 +332,7 @@ void disegnaGrafico(QPainter& p, const QRectF& area, const DatiGrafico& g, const
     linee(p, piano, g, c, m);
     segni(p, piano, g, c, m);
     assi(p, piano, c, m);
-    disegnaLegenda(p, piano, c, m);
+    disegnaLegenda(p, piano, g, c, m);
     if (g.dimensionamento.esito != EsitoDimensionamento::trovata) {
         avviso(p, piano, g, c, m);
     }
@@ -365,8 +372,21 @@ QString descrizioneGrafico(const DatiGrafico& g) {
         return nienteDaRappresentare(g);
     }
     QString testo = fraseDimensionamento(g.dimensionamento, g.modo, g.separatore);
-    if (std::isfinite(g.larghezzaInserita)) {
-        testo += u' ' + fraseRapporti(g.larghezzaInserita, g.rapportiInseriti, g.separatore);
+    if (!std::isfinite(g.larghezzaInserita)) {
+        return testo;
+    }
+    std::array<double, numeroCombinazioni> statici{};
+    std::copy_n(g.rapportiInseriti.begin(), numeroCombinazioni, statici.begin());
+    testo += u' ' + fraseRapporti(g.larghezzaInserita, statici, g.separatore);
+    if (g.sismica) {
+        const auto rapporto = [&g](std::size_t k) {
+            const double v = g.rapportiInseriti[k];
+            return std::isfinite(v) ? numeroFisso(v, 3, g.separatore)
+                                    : QStringLiteral("non calcolato");
+        };
+        testo += QStringLiteral(" Nella combinazione sismica (SLV) Ed/Rd vale: %1 nella portanza "
+                                "sismica; %2 nello scorrimento sismico.")
+                     .arg(rapporto(numeroCombinazioni), rapporto(numeroCombinazioni + 1));
     }
     return testo;
 }

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <vector>
 
 namespace zolbrena {
 namespace {
@@ -28,16 +29,46 @@ QString colonna(double valore, int decimali = 2) {
     return numeroFisso(valore, decimali, separatoreDi(QLocale::system()));
 }
 
-constexpr const char* nomiCombinazioni[numeroCombinazioni] = {
-    "1 portanza, V sfavorevoli",
-    "2 portanza, V favorevoli",
-    "3 scorrimento",
+// Each set's rows, in the order of Regime.
+constexpr const char* nomiRighe[numeroRegimi][numeroCombinazioni] = {
+    {"1 portanza, V sfavorevoli", "2 portanza, V favorevoli", "3 scorrimento"},
+    {"1 portanza non drenata, V sfavorevoli", "2 portanza non drenata, V favorevoli",
+     "3 scorrimento non drenato"},
+    {"S1 portanza sismica, +VE", "S2 portanza sismica, −VE", "S3 scorrimento sismico"},
+    {"S1 portanza sismica non drenata, +VE", "S2 portanza sismica non drenata, −VE",
+     "S3 scorrimento sismico non drenato"},
 };
-constexpr const char* nomiNonDrenate[numeroCombinazioni] = {
-    "1 portanza non drenata, V sfavorevoli",
-    "2 portanza non drenata, V favorevoli",
-    "3 scorrimento non drenato",
+const QString titoloSismica = QStringLiteral("Combinazione sismica (SLV)");
+
+// A row of the table: a check, or the heading of the seismic checks (no check).
+struct RigaTabella {
+    const EsitoCombinazione* esito = nullptr;
+    const char* nome = nullptr;
+    bool nonEseguita = false; // a drained check at phi = 0
 };
+
+// The static rows, the short-term ones when run, then under their heading the seismic ones;
+// the drained rows of a set whose undrained rows are run say, at phi = 0, that they were not.
+std::vector<RigaTabella> righeTabella(const RisultatoVerifica& r) {
+    std::vector<RigaTabella> righe;
+    const auto insiemi = r.insiemi();
+    const bool sismica = r.sismicheEseguite || r.sismicheNonDrenateEseguite;
+    for (const InsiemeVerifiche& v : insiemi) {
+        const bool drenato = v.regime == Regime::drenato || v.regime == Regime::sismico;
+        const bool sismico = v.regime == Regime::sismico || v.regime == Regime::sismicoNonDrenato;
+        if ((sismico && !sismica) || !(v.eseguito || drenato)) {
+            continue;
+        }
+        if (v.regime == Regime::sismico) {
+            righe.push_back({});
+        }
+        for (std::size_t i = 0; i < numeroCombinazioni; ++i) {
+            righe.push_back({&v.esiti[i], nomiRighe[static_cast<std::size_t>(v.regime)][i],
+                             drenato && !r.drenateEseguite});
+        }
+    }
+    return righe;
+}
 
 const QStringList intestazioniTabella{
     QStringLiteral("Combinazione"), QStringLiteral("Vd (daN)"), QStringLiteral("Hd (daN)"),
@@ -182,39 +213,53 @@ RisultatiVerifica costruisciRisultati(const QFont& carattere) {
 
 void mostraTabella(QTableWidget& tabella, const RisultatoVerifica& r) {
     const bool valido = r.rifiuto == RifiutoVerifica::nessuno;
-    // The short-term checks' rows after the drained ones; at phi = 0 the drained rows say
-    // they were not run.
-    const bool nonDrenate = valido && r.nonDrenateEseguite;
-    tabella.setRowCount(static_cast<int>(numeroCombinazioni * (nonDrenate ? 2 : 1)));
-    for (std::size_t riga = 0; riga < static_cast<std::size_t>(tabella.rowCount()); ++riga) {
-        const bool drenata = riga < numeroCombinazioni;
-        const std::size_t i = riga % numeroCombinazioni;
-        const EsitoCombinazione& e = drenata ? r.combinazioni[i] : r.nonDrenate[i];
+    const std::vector<RigaTabella> righe =
+        valido ? righeTabella(r) : std::vector<RigaTabella>(numeroCombinazioni);
+    tabella.clearSpans();
+    tabella.setRowCount(static_cast<int>(righe.size()));
+    int iniziale = 0;
+    for (std::size_t riga = 0; riga < righe.size(); ++riga) {
+        const int n = static_cast<int>(riga);
+        if (valido && !righe[riga].esito) {
+            // A heading over the whole row, read by a screen reader as the first column's cell.
+            auto* titolo = new QTableWidgetItem(titoloSismica);
+            QFont forte = tabella.font();
+            forte.setBold(true);
+            titolo->setFont(forte);
+            titolo->setFlags(Qt::ItemIsEnabled);
+            tabella.setItem(n, 0, titolo);
+            tabella.setSpan(n, 0, 1, tabella.columnCount());
+            continue;
+        }
+        if (!valido) {
+            for (int j = 0; j < tabella.columnCount(); ++j) {
+                tabella.setItem(n, j, new QTableWidgetItem(QString()));
+            }
+            continue;
+        }
+        const EsitoCombinazione& e = *righe[riga].esito;
         QString esito = fraseEsito(e, separatoreDi(QLocale::system()));
         if (&e == r.esitoGovernante()) {
             esito += QStringLiteral(" (più gravosa)");
+            iniziale = n;
         }
-        if (drenata && !r.drenateEseguite) {
+        if (righe[riga].nonEseguita) {
             esito = QStringLiteral("φ = 0: verifica a lungo termine non eseguita");
         }
-        const QStringList celle{
-            QString::fromUtf8(drenata ? nomiCombinazioni[i] : nomiNonDrenate[i]),
-            colonna(e.Vd),
-            colonna(e.Hd),
-            colonna(e.Rd),
-            colonna(e.Rd / daNperkN),
-            colonna(e.Ed),
-            colonna(e.Ed / daNperkN),
-            colonna(e.rapporto, 3),
-            esito};
+        const QStringList celle{QString::fromUtf8(righe[riga].nome),
+                                colonna(e.Vd),
+                                colonna(e.Hd),
+                                colonna(e.Rd),
+                                colonna(e.Rd / daNperkN),
+                                colonna(e.Ed),
+                                colonna(e.Ed / daNperkN),
+                                colonna(e.rapporto, 3),
+                                esito};
         for (qsizetype j = 0; j < celle.size(); ++j) {
-            tabella.setItem(static_cast<int>(riga), static_cast<int>(j),
-                            new QTableWidgetItem(valido ? celle[j] : QString()));
+            tabella.setItem(n, static_cast<int>(j), new QTableWidgetItem(celle[j]));
         }
     }
     // The keyboard enters the table on the row that decides the outcome.
-    const int iniziale =
-        valido && r.governante < numeroCombinazioni ? static_cast<int>(r.governante) : 0;
     tabella.setProperty(rigaIniziale, iniziale);
     if (tabella.hasFocus()) {
         tabella.setCurrentCell(iniziale, 0);
@@ -230,11 +275,19 @@ void mostraTabella(QTableWidget& tabella, const RisultatoVerifica& r) {
 
 QString annuncioEsito(const RisultatoVerifica& r) {
     QString frase = fraseEsitoComplessivo(r);
-    if (r.rifiuto == RifiutoVerifica::nessuno && r.governante < numeroCombinazioni) {
-        const EsitoCombinazione& e = r.combinazioni[r.governante];
+    if (r.rifiuto == RifiutoVerifica::nessuno && r.esitoGovernante()) {
+        const Regime regime = r.regimeGovernante();
+        const bool sismico = regime == Regime::sismico || regime == Regime::sismicoNonDrenato;
+        // After the sentence's own full stop (phi = 0), no second one.
+        if (!frase.endsWith(u'.')) {
+            frase += u'.';
+        }
         frase +=
-            QStringLiteral(". Combinazione %1: Ed/Rd %2")
-                .arg(QString::fromUtf8(nomiCombinazioni[r.governante]), colonna(e.rapporto, 3));
+            QStringLiteral(" %1 %2: Ed/Rd %3")
+                .arg(sismico ? QStringLiteral("Verifica") : QStringLiteral("Combinazione"),
+                     QString::fromUtf8(
+                         nomiRighe[static_cast<std::size_t>(regime)][r.combinazioneGovernante()]),
+                     colonna(r.esitoGovernante()->rapporto, 3));
     }
     return frase;
 }

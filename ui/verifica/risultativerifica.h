@@ -32,12 +32,12 @@ struct RisultatiVerifica {
 // In the window's font `carattere`.
 RisultatiVerifica costruisciRisultati(const QFont& carattere);
 
-// One row for each combination; empty cells after a refusal of the inputs. The table grows to
-// show every column and row.
+// One row for each check, the seismic ones under their heading row; empty cells after a
+// refusal of the inputs. The table grows to show every column and row.
 void mostraTabella(QTableWidget& tabella, const RisultatoVerifica& risultato);
 
-// What a screen reader says after "Verifica": the outcome and the combination that decides it,
-// with its Ed/Rd.
+// What a screen reader says after "Verifica": the outcome and the check that decides it, with
+// its Ed/Rd.
 QString annuncioEsito(const RisultatoVerifica& risultato);
 
 // Has a screen reader in `finestra` say annuncioEsito at once, wherever the focus is; after a
