@@ -1,6 +1,7 @@
 #include "modellostrati.h"
 
 #include "digitato.h"
+#include "frasilettura.h"
 #include "numeri.h"
 #include "tavolaverifica.h"
 
@@ -63,17 +64,6 @@ QString numeroInCella(double valore) {
     return QString::fromStdString(scriviDigitato(valore, '.'));
 }
 
-// A value as the user would write it, with the comma: 20, 1,5, 1500.
-QString comeDigitato(double valore) {
-    return QString::fromStdString(testonum(valore)).replace(u'.', u',');
-}
-
-// The decimal reading of an ambiguous text written so that it can only be read so.
-QString soloDecimale(double valore) {
-    const QString testo = QString::fromStdString(scriviDigitato(valore, ','));
-    return testo.contains(u',') ? testo : testo + QStringLiteral(",0");
-}
-
 // What a line gives a cell: a number as the cell shows it, the word as nothing, a bad line
 // as it holds it.
 QString testoDellaVoce(const VoceLetta& v) {
@@ -123,21 +113,16 @@ QString fraseStrato(const ErroreStrato& e) {
         frase = QStringLiteral("manca il valore");
         break;
     case MotivoStrato::nonNumero:
-        frase = QStringLiteral("%1 non è un numero").arg(testo);
+        frase = fraseLettura(MotivoLettura::nonNumero, testo);
         break;
     case MotivoStrato::spazio:
-        frase = QStringLiteral("%1 ha uno spazio tra le cifre: scrivere il numero senza spazi")
-                    .arg(testo);
+        frase = fraseLettura(MotivoLettura::spazio, testo);
         break;
     case MotivoStrato::ambiguo:
-        frase = QStringLiteral("%1 si può leggere %2 o %3: scrivere %3 oppure %4")
-                    .arg(testo, comeDigitato(e.comeDecimale), comeDigitato(e.comeMigliaia),
-                         soloDecimale(e.comeDecimale));
+        frase = fraseLettura(MotivoLettura::ambiguo, testo, e.comeDecimale, e.comeMigliaia);
         break;
     case MotivoStrato::fuoriScala:
-        frase = QStringLiteral("%1 è un numero troppo grande (o troppo vicino a zero) per il "
-                               "calcolo")
-                    .arg(testo);
+        frase = fraseLettura(MotivoLettura::fuoriScala, testo);
         break;
     case MotivoStrato::nonPositivo:
         frase = QStringLiteral("%1 non è maggiore di zero").arg(testo);
@@ -147,8 +132,7 @@ QString fraseStrato(const ErroreStrato& e) {
                     .arg(testo, comeDigitato(c.massimo));
         break;
     case MotivoStrato::oltreMassimo:
-        frase = QStringLiteral("%1 supera il massimo accettato, %2 %3")
-                    .arg(testo, comeDigitato(c.massimo), QString::fromUtf8(c.unita));
+        frase = fraseOltreMassimo(testo, c.massimo, QString::fromUtf8(c.unita));
         break;
     }
     return cella + QStringLiteral(": ") + frase;

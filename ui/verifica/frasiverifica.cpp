@@ -3,6 +3,7 @@
 #include "digitato.h"
 #include "frasecalcolo.h"
 #include "frasi.h"
+#include "frasilettura.h"
 #include "numeri.h"
 #include "testi.h"
 
@@ -257,41 +258,20 @@ QString scritto(const QString& testo) {
     return citazione(testo.size() > massimo ? testo.first(massimo) + u'…' : testo);
 }
 
-// A value as the user would write it, with the comma: 20, 1,5, 1500.
-QString comeDigitato(double valore) {
-    return QString::fromStdString(testonum(valore)).replace(u'.', u',');
-}
-
-// The decimal reading of an ambiguous text written so that it can only be read so: 20 as
-// "20,0", 1.5 as "1,5", 1.234 as "1,2340".
-QString soloDecimale(double valore) {
-    const QString testo = QString::fromStdString(scriviDigitato(valore, ','));
-    return testo.contains(u',') ? testo : testo + QStringLiteral(",0");
-}
-
 QString fraseCasella(const ErroreCasella& e) {
     const QString testo = scritto(e.testo);
     switch (e.motivo) {
     case MotivoCasella::nonNumero:
-        return QStringLiteral("%1 non è un numero").arg(testo);
+        return fraseLettura(MotivoLettura::nonNumero, testo);
     case MotivoCasella::spazio:
-        return QStringLiteral("%1 ha uno spazio tra le cifre: scrivere il numero senza spazi")
-            .arg(testo);
+        return fraseLettura(MotivoLettura::spazio, testo);
     case MotivoCasella::ambiguo:
-        return QStringLiteral("%1 si può leggere %2 o %3: scrivere %3 oppure %4")
-            .arg(testo, comeDigitato(e.comeDecimale), comeDigitato(e.comeMigliaia),
-                 soloDecimale(e.comeDecimale));
+        return fraseLettura(MotivoLettura::ambiguo, testo, e.comeDecimale, e.comeMigliaia);
     case MotivoCasella::fuoriScala:
-        return QStringLiteral("%1 è un numero troppo grande (o troppo vicino a zero) per il "
-                              "calcolo")
-            .arg(testo);
-    case MotivoCasella::oltreMassimo: {
-        // A pure number, khk, has no unit to follow it.
-        const QString unita = QString::fromUtf8(caselle[e.casella].unita);
-        return QStringLiteral("%1 supera il massimo accettato, %2")
-            .arg(testo, unita.isEmpty() ? comeDigitato(caselle[e.casella].massimo)
-                                        : comeDigitato(caselle[e.casella].massimo) + u' ' + unita);
-    }
+        return fraseLettura(MotivoLettura::fuoriScala, testo);
+    case MotivoCasella::oltreMassimo:
+        return fraseOltreMassimo(testo, caselle[e.casella].massimo,
+                                 QString::fromUtf8(caselle[e.casella].unita));
     case MotivoCasella::fuoriLimiti:
         break;
     }
