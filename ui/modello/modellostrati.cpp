@@ -2,7 +2,6 @@
 
 #include "digitato.h"
 #include "frasilettura.h"
-#include "numeri.h"
 #include "tavolaverifica.h"
 
 #include <algorithm>
