@@ -47,7 +47,9 @@ private:
     QStringList righe_;
 };
 
-QString esito(const ConfrontoCedimento& c) {
+} // namespace
+
+QString esitoCedimento(const ConfrontoCedimento& c) {
     switch (c.esito) {
     case EsitoConfronto::verificato:
         return QStringLiteral("VERIFICATA");
@@ -59,6 +61,8 @@ QString esito(const ConfrontoCedimento& c) {
     }
     return QStringLiteral("non calcolato");
 }
+
+namespace {
 
 // A value of the layer's table: "-" for a modulus not given.
 QString facoltativo(const Righe& r, const std::optional<double>& v, double fattore, int decimali) {
@@ -139,7 +143,7 @@ QStringList combinazione(Righe& r, const RisultatoEsercizio& e, CombinazioneEser
              {mm(*metodi[0], metodi[0]->totale), mm(*metodi[1], metodi[1]->totale)});
     r.metodi(QStringLiteral("Rapporto s/s_amm"), QString(),
              {r.numero(c.elastico.rapporto, 3), r.numero(c.edometrico.rapporto, 3)});
-    r.metodi(QStringLiteral("Esito"), QString(), {esito(c.elastico), esito(c.edometrico)});
+    r.metodi(QStringLiteral("Esito"), QString(), {esitoCedimento(c.elastico), esitoCedimento(c.edometrico)});
     return r.prendi();
 }
 

@@ -20,4 +20,7 @@ QList<QStringList> bloccoCedimenti(std::span<const Strato> strati,
                                    const RisultatoEsercizio& risultato, bool faldaPresente,
                                    char separatore);
 
+// A settlement against s_amm: "VERIFICATA", "NON VERIFICATA" or "non calcolato".
+QString esitoCedimento(const ConfrontoCedimento& confronto);
+
 } // namespace zolbrena

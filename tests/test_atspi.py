@@ -65,6 +65,7 @@ CASELLE_VERIFICA = [
     "VE azione sismica verticale (daN)", "HE azione sismica orizzontale (daN)",
     "MEB momento sismico lungo B (daN·m)", "MEL momento sismico lungo L (daN·m)",
     "Coefficiente sismico orizzontale khk", "Coefficiente di combinazione ψ2 per Qk",
+    "Cedimento ammissibile s_amm (mm)",
 ]
 PESO = "Peso W di fondazione e terreno sopra (daN)"
 # What the window computes or does not use by default, read-only: the weight from the
@@ -89,9 +90,14 @@ def controlla(condizione, messaggio):
 
 
 def aspetta(funzione):
+    from gi.repository import GLib
     fine = time.monotonic() + ATTESA
     while time.monotonic() < fine:
-        risultato = funzione()
+        # An object may go while the window rebuilds a table: look again.
+        try:
+            risultato = funzione()
+        except GLib.GError:
+            risultato = None
         if risultato:
             return risultato
         time.sleep(0.1)
@@ -193,8 +199,8 @@ def controlla_verifica(pyatspi, app):
     # The tab bar's scroll buttons exist, hidden, while its two tabs fit.
     pulsanti = {o.name: o for o in discendenti(f) if o.getRoleName() == "push button"
                 and o.getState().contains(pyatspi.STATE_SHOWING)}
-    controlla(list(pulsanti) == ["Verifica", "Stampa", "Salva PDF…", "Salva documento…",
-                                 "Chiudi"],
+    controlla(list(pulsanti) == ["Aggiungi strato", "Rimuovi strato", "Verifica", "Stampa",
+                                 "Salva PDF…", "Salva documento…", "Chiudi"],
               f"{VERIFICA}: buttons named {list(pulsanti)}")
     azione = "G1k permanenti strutturali, verticali (daN)"
     if azione in caselle and "Verifica" in pulsanti:

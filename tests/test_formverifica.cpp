@@ -137,9 +137,13 @@ void TestFormVerifica::ogniCasellaHaNomeUnitaEAiuto() {
     f.show();
     const QList<QLineEdit*> caselle = f.findChildren<QLineEdit*>();
     // The data files' 10, the heading's 4, 6 actions and 6 moments, 4 of the footing, the
-    // water table's 2 and cu, the seismic combination's 4 actions, khk and psi2.
-    QCOMPARE(caselle.size(), 10 + 4 + 12 + 4 + 3 + 6);
+    // water table's 2 and cu, the seismic combination's 4 actions, khk and psi2, the admissible
+    // settlement (its own test has it, with the layers' table).
+    QCOMPARE(caselle.size(), 10 + 4 + 12 + 4 + 3 + 6 + 1);
     for (QLineEdit* c : caselle) {
+        if (c->objectName() == u"sAmm") {
+            continue;
+        }
         QVERIFY2(!c->toolTip().isEmpty(), qPrintable(c->objectName()));
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
         QVERIFY(a);

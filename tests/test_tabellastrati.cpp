@@ -198,9 +198,9 @@ void TestTabellaStrati::alPiuVenti() {
     QCOMPARE(tabella()->rowCount(), static_cast<int>(stratiMassimi));
 }
 
-// Alt+D reaches the admissible settlement, named as its label says.
+// Alt+N reaches the admissible settlement, named as its label says.
 void TestTabellaStrati::ammissibile() {
-    tasto(Qt::Key_D, Qt::AltModifier);
+    tasto(Qt::Key_N, Qt::AltModifier);
     auto* box = t_->findChild<QLineEdit*>(QStringLiteral("sAmm"));
     QCOMPARE(QApplication::focusWidget(), box);
     scrivi(QStringLiteral("25,5"));

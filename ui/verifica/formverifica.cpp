@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace zolbrena {
 namespace {
@@ -73,6 +75,11 @@ std::optional<RisultatoVerifica> FormVerifica::risultato() const {
 
 void FormVerifica::costruisci() {
     caselle_ = costruisciCaselle();
+    // The layers below the base close the inputs: the settlements come after every check.
+    auto* terreno = new QGroupBox(QStringLiteral("Terreno sotto la base, per i cedimenti (SLE)"));
+    strati_ = new TabellaStrati(modello_.strati());
+    (new QVBoxLayout(terreno))->addWidget(strati_);
+    caselle_.colonna->layout()->addWidget(terreno);
     risultati_ = costruisciRisultati(font());
     contenuto_ = disponi(*this, caselle_.colonna, pulsanti(), risultati_);
     adattaAlloSchermo(*this, *contenuto_);
@@ -132,8 +139,8 @@ bool FormVerifica::lasciaChiudere() {
         break;
     }
     const RichiestaSalvataggio salvataggio = modello_.salva();
-    if (!salvataggio.errori.empty()) {
-        messaggio(this, fraseCaselle(salvataggio.errori));
+    if (salvataggio.bloccata()) {
+        messaggio(this, fraseCaselle(salvataggio.errori, salvataggio.erroriStrati));
         return false;
     }
     if (!salvataggio.scrittura.riuscita()) {
@@ -152,6 +159,7 @@ void FormVerifica::carica() {
         }
     }
     mostraCaselle();
+    strati_->mostra();
 }
 
 void FormVerifica::mostraDati() {
@@ -200,6 +208,8 @@ void FormVerifica::segui() {
             });
         }
     }
+    // The layers change only the settlements: the results are no longer of the inputs.
+    connect(strati_, &TabellaStrati::modificata, this, &FormVerifica::mostraAttualita);
     connect(risultati_.lInProporzione, &QRadioButton::toggled, this, [this](bool proporzione) {
         modello_.scegliModo(proporzione ? LunghezzaL::inProporzione : LunghezzaL::comeInserita);
         aggiornaDimensionamento();
@@ -244,7 +254,7 @@ bool FormVerifica::verificaOra() {
         return false;
     case RichiestaVerifica::Passo::nonNumeri:
         svuotaRisultati();
-        messaggio(this, fraseCaselle(r.errori));
+        messaggio(this, fraseCaselle(r.errori, r.erroriStrati));
         return false;
     case RichiestaVerifica::Passo::verificata:
         break;
@@ -278,6 +288,14 @@ void FormVerifica::mostraRisultato(const RisultatoVerifica& r) {
     risultati_.esito->setText(superati ? risultatiSuperati : fraseEsitoComplessivo(r));
     mostraTabella(*risultati_.tabella, r);
     risultati_.tabella->setEnabled(!superati);
+    const std::optional<Verificata>& v = modello_.verificata();
+    if (valido && v) {
+        mostraCedimenti(risultati_, v->strati, v->esercizio ? &*v->esercizio : nullptr,
+                        v->dati.faldaPresente);
+    } else {
+        svuotaCedimenti(risultati_);
+    }
+    risultati_.tabellaCedimenti->setEnabled(!superati);
     risultati_.avvisi->setText(valido ? avvisiVerifica(r) : QString());
     adattaAlloSchermo(*this, *contenuto_);
     QString documento =
@@ -292,6 +310,8 @@ void FormVerifica::svuotaRisultati() {
     risultati_.esito->clear();
     risultati_.tabella->clearContents();
     risultati_.tabella->setEnabled(true);
+    svuotaCedimenti(risultati_);
+    risultati_.tabellaCedimenti->setEnabled(true);
     risultati_.avvisi->clear();
     risultati_.documento->clear();
 }

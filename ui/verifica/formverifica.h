@@ -4,6 +4,7 @@
 #include "modelloverifica.h"
 #include "risultativerifica.h"
 #include "stampaverifica.h"
+#include "tabellastrati.h"
 
 #include <QList>
 #include <QStringList>
@@ -76,6 +77,7 @@ private:
     RisultatiVerifica risultati_;
     bool mostrando_ = false;       // the boxes are being set from the model, not typed into
     QWidget* contenuto_ = nullptr; // what the window scrolls when the screen is too small
+    TabellaStrati* strati_ = nullptr;
 };
 
 } // namespace zolbrena

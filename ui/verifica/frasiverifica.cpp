@@ -292,7 +292,8 @@ QString fraseFuoriLimiti(const std::vector<ErroreCasella>& errori) {
     return righe.join(u'\n');
 }
 
-QString fraseCaselle(const std::vector<ErroreCasella>& errori) {
+QString fraseCaselle(const std::vector<ErroreCasella>& errori,
+                     const std::vector<ErroreStrato>& strati) {
     QStringList righe;
     bool nonNumeri = false;
     for (const ErroreCasella& e : errori) {
@@ -301,6 +302,10 @@ QString fraseCaselle(const std::vector<ErroreCasella>& errori) {
                 QStringLiteral("«%1»: %2").arg(etichettaCon(caselle[e.casella]), fraseCasella(e)));
             nonNumeri = nonNumeri || e.motivo == MotivoCasella::nonNumero;
         }
+    }
+    for (const ErroreStrato& e : strati) {
+        righe.append(fraseStrato(e));
+        nonNumeri = nonNumeri || e.motivo == MotivoStrato::nonNumero;
     }
     if (righe.isEmpty()) {
         return {};

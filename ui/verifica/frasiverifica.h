@@ -30,9 +30,10 @@ QString fraseNocciolo(const RisultatoVerifica& risultato);
 // The warnings of a verification without a refusal: where the resultant falls, one a line.
 QString avvisiVerifica(const RisultatoVerifica& risultato);
 
-// The boxes that stop "Verifica", one line each by its label: what was typed and why it is
-// not taken; none when no box stops it.
-QString fraseCaselle(const std::vector<ErroreCasella>& errori);
+// The boxes and the layers' cells that stop "Verifica", one line each by its label or its
+// layer and cell: what was typed and why it is not taken; none when nothing stops it.
+QString fraseCaselle(const std::vector<ErroreCasella>& errori,
+                     const std::vector<ErroreStrato>& strati = {});
 
 // The boxes whose values the checks refuse, one a line with the limits they miss: the
 // refusal's sentence says what is wrong, these lines say where.

@@ -3,6 +3,7 @@
 #include "accessibilita.h"
 #include "frasiverifica.h"
 #include "graficomargine.h"
+#include "reportcedimenti.h"
 #include "reportverifica.h"
 #include "separatore.h"
 #include "stampaverifica.h"
@@ -125,6 +126,34 @@ private:
     QTimer poi_;
 };
 
+const QStringList intestazioniCedimenti{QStringLiteral("Combinazione"),   QStringLiteral("Metodo"),
+                                        QStringLiteral("q_net (daN/m²)"), QStringLiteral("s (mm)"),
+                                        QStringLiteral("s/s_amm"),        QStringLiteral("Esito")};
+
+void cedimenti(RisultatiVerifica& r, QVBoxLayout& colonna, const QFont& carattere) {
+    auto* riquadro = new QGroupBox(QStringLiteral("Stati limite di esercizio — cedimenti"));
+    auto* dentro = new QVBoxLayout(riquadro);
+    r.tabellaCedimenti = new QTableWidget(2 * static_cast<int>(numeroCombinazioniEsercizio),
+                                          static_cast<int>(intestazioniCedimenti.size()));
+    QTableWidget* t = r.tabellaCedimenti;
+    t->setObjectName(QStringLiteral("tabellaCedimenti"));
+    t->setAccessibleName(QStringLiteral("Cedimenti per combinazione e metodo"));
+    t->setHorizontalHeaderLabels(intestazioniCedimenti);
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setTabKeyNavigation(false);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    t->horizontalHeader()->setFont(carattere);
+    t->hide();
+    dentro->addWidget(t);
+    r.cedimenti = new QLabel;
+    r.cedimenti->setObjectName(QStringLiteral("cedimenti"));
+    r.cedimenti->setWordWrap(true);
+    dentro->addWidget(r.cedimenti);
+    colonna.addWidget(riquadro);
+}
+
 void dimensionamento(RisultatiVerifica& r, QVBoxLayout& colonna) {
     auto* riquadro = new QGroupBox(QStringLiteral("Larghezza minima che verifica"));
     auto* dentro = new QVBoxLayout(riquadro);
@@ -187,6 +216,7 @@ RisultatiVerifica costruisciRisultati(const QFont& carattere) {
     r.avvisi->setObjectName(QStringLiteral("avvisi"));
     r.avvisi->setWordWrap(true);
     colonnaRisultati->addWidget(r.avvisi);
+    cedimenti(r, *colonnaRisultati, carattere);
     dimensionamento(r, *colonnaRisultati);
     // The report's lines are cut at 80 columns; here the label wraps them to its width.
     const QString elenco =
@@ -271,6 +301,61 @@ void mostraTabella(QTableWidget& tabella, const RisultatoVerifica& r) {
     tabella.setMinimumSize(tabella.horizontalHeader()->length() + 2 * tabella.frameWidth(),
                            tabella.horizontalHeader()->height() +
                                tabella.verticalHeader()->length() + 2 * tabella.frameWidth());
+}
+
+void mostraCedimenti(const RisultatiVerifica& risultati, std::span<const Strato> strati,
+                     const RisultatoEsercizio* e, bool faldaPresente) {
+    QTableWidget& t = *risultati.tabellaCedimenti;
+    if (!e || !e->calcolato()) {
+        svuotaCedimenti(risultati);
+        return;
+    }
+    const char separatore = separatoreDi(QLocale::system());
+    int riga = 0;
+    for (std::size_t k = 0; k < numeroCombinazioniEsercizio; ++k) {
+        const EsitoEsercizio& c = e->combinazioni[k];
+        const std::pair<const char*,
+                        const std::pair<const CedimentoMetodo*, const ConfrontoCedimento*>>
+            metodi[] = {{"elastico", {&c.cedimenti.elastico, &c.elastico}},
+                        {"edometrico", {&c.cedimenti.edometrico, &c.edometrico}}};
+        for (const auto& [nome, m] : metodi) {
+            const QString celle[] = {k == 0 ? QStringLiteral("caratteristica (rara)")
+                                            : QStringLiteral("quasi permanente"),
+                                     QString::fromLatin1(nome),
+                                     numeroFisso(c.qNetta, 2, separatore),
+                                     m.first->calcolato
+                                         ? numeroFisso(m.first->totale * 1000, 2, separatore)
+                                         : QStringLiteral("-"),
+                                     numeroFisso(m.second->rapporto, 3, separatore),
+                                     esitoCedimento(*m.second)};
+            for (int j = 0; j < static_cast<int>(std::size(celle)); ++j) {
+                auto* cella = new QTableWidgetItem(celle[j]);
+                cella->setTextAlignment(j < 2 ? Qt::AlignLeft | Qt::AlignVCenter
+                                              : Qt::AlignRight | Qt::AlignVCenter);
+                t.setItem(riga, j, cella);
+            }
+            ++riga;
+        }
+    }
+    t.show();
+    // The document's notes, its lines joined: the window wraps them to its width.
+    const QList<QStringList> blocco = bloccoCedimenti(strati, *e, faldaPresente, separatore);
+    QStringList note;
+    for (const QString& r : blocco.last()) {
+        if (const QString testo = r.trimmed(); !testo.isEmpty() && testo != u"Note") {
+            note.append(testo);
+        }
+    }
+    risultati.cedimenti->setText(
+        QStringLiteral("s_amm = %1 mm. ").arg(numeroFisso(e->sAmm, 2, separatore)) +
+        note.join(u' '));
+}
+
+void svuotaCedimenti(const RisultatiVerifica& risultati) {
+    risultati.tabellaCedimenti->clearContents();
+    risultati.tabellaCedimenti->hide();
+    risultati.cedimenti->setText(
+        QStringLiteral("Nessuno strato sotto la base: cedimenti non calcolati."));
 }
 
 QString annuncioEsito(const RisultatoVerifica& r) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "esercizio.h"
 #include "verifica.h"
 
 #include <QString>
+#include <span>
 
 class QFont;
 class QLabel;
@@ -23,6 +25,8 @@ struct RisultatiVerifica {
     QLabel* esito = nullptr;
     QTableWidget* tabella = nullptr;
     QLabel* avvisi = nullptr;
+    QLabel* cedimenti = nullptr; // the settlements' notes, or why there are none
+    QTableWidget* tabellaCedimenti = nullptr;
     QRadioButton* lInProporzione = nullptr;
     QLabel* larghezzaMinima = nullptr;
     GraficoMargine* grafico = nullptr;
@@ -35,6 +39,12 @@ RisultatiVerifica costruisciRisultati(const QFont& carattere);
 // One row for each check, the seismic ones under their heading row; empty cells after a
 // refusal of the inputs. The table grows to show every column and row.
 void mostraTabella(QTableWidget& tabella, const RisultatoVerifica& risultato);
+
+// The settlements of each combination by each method against s_amm, with the notes; without
+// them (`esercizio` none), that none were computed.
+void mostraCedimenti(const RisultatiVerifica& risultati, std::span<const Strato> strati,
+                     const RisultatoEsercizio* esercizio, bool faldaPresente);
+void svuotaCedimenti(const RisultatiVerifica& risultati);
 
 // What a screen reader says after "Verifica": the outcome and the check that decides it, with
 // its Ed/Rd.

@@ -1,5 +1,6 @@
 #include "tabellastrati.h"
 
+#include "casella.h"
 #include "tavolaverifica.h"
 
 #include <QHBoxLayout>
@@ -83,7 +84,7 @@ TabellaStrati::TabellaStrati(ModelloStrati& modello, QWidget* genitore)
     : QWidget(genitore), modello_(modello),
       tabella_(new TabellaCelle(0, static_cast<int>(colonneStrati))),
       aggiungi_(new QPushButton(QStringLiteral("&Aggiungi strato"))),
-      rimuovi_(new QPushButton(QStringLiteral("Ri&muovi strato"))), ammissibile_(new QLineEdit) {
+      rimuovi_(new QPushButton(QStringLiteral("Ri&muovi strato"))), ammissibile_(new CasellaTesto) {
     setObjectName(QStringLiteral("tabellaStrati"));
     auto* colonna = new QVBoxLayout(this);
     colonna->setContentsMargins(0, 0, 0, 0);
@@ -122,7 +123,7 @@ TabellaStrati::TabellaStrati(ModelloStrati& modello, QWidget* genitore)
     const DescrizioneCella& s = descrizione(CellaStrato::sAmm);
     auto* riga = new QHBoxLayout;
     auto* etichetta = new QLabel(
-        QStringLiteral("Ce&dimento ammissibile s_amm (%1)").arg(QString::fromUtf8(s.unita)));
+        QStringLiteral("Cedime&nto ammissibile s_amm (%1)").arg(QString::fromUtf8(s.unita)));
     etichetta->setBuddy(ammissibile_);
     ammissibile_->setObjectName(QStringLiteral("sAmm"));
     ammissibile_->setAccessibleName(etichettaCon("Cedimento ammissibile s_amm", s.unita));

@@ -11,7 +11,7 @@ class QTableWidget;
 // The table of layers below the base and the admissible settlement's box: a view of a
 // ModelloStrati, which it hands every text typed. By keys: Tab and the arrows between cells,
 // typing edits a cell, Insert adds a layer under the current one, Ctrl+Delete removes it;
-// Alt+S reaches the table, Alt+A and Alt+M add and remove, Alt+D the admissible settlement.
+// Alt+S reaches the table, Alt+A and Alt+M add and remove, Alt+N the admissible settlement.
 namespace zolbrena {
 
 class TabellaStrati : public QWidget {
