@@ -2,11 +2,13 @@
 
 #include "risultativerifica.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -45,7 +47,79 @@ private:
     QWidget* documento_;
 };
 
+// The widest word of the column's cells and heading, with the room a cell leaves around its
+// text: the narrowest the column can be without cutting a word.
+int parolaPiuLarga(const QTableWidget& tabella, int colonna) {
+    const int margine =
+        2 * (tabella.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &tabella) + 1) +
+        (tabella.showGrid() ? 1 : 0);
+    int larga = tabella.horizontalHeader()->sectionSizeHint(colonna);
+    for (int riga = 0; riga < tabella.rowCount(); ++riga) {
+        const QTableWidgetItem* cella = tabella.item(riga, colonna);
+        if (!cella) {
+            continue;
+        }
+        const QFontMetrics metriche(cella->font());
+        for (const QString& parola : cella->text().split(u' ', Qt::SkipEmptyParts)) {
+            larga = std::max(larga, metriche.horizontalAdvance(parola) + margine);
+        }
+    }
+    return larga;
+}
+
+// The Esito column within the table's present width, the rows as high as their text, and the
+// table's least size: the other columns whole, Esito as narrow as its widest word.
+void stringiEsito(QTableWidget& tabella) {
+    QHeaderView* colonne = tabella.horizontalHeader();
+    QHeaderView* righe = tabella.verticalHeader();
+    const int esito = tabella.columnCount() - 1;
+    tabella.resizeColumnToContents(esito);
+    const int voluta = colonne->sectionSize(esito);
+    const int minima = parolaPiuLarga(tabella, esito);
+    const int altre = colonne->length() - voluta;
+    const int cornice = 2 * tabella.frameWidth();
+    const int resta = tabella.width() - cornice - altre;
+    colonne->resizeSection(esito, std::max(minima, std::min(voluta, resta)));
+    // A row of one line keeps the height it has always had.
+    for (int riga = 0; riga < tabella.rowCount(); ++riga) {
+        tabella.resizeRowToContents(riga);
+        righe->resizeSection(riga, std::max(righe->defaultSectionSize(), righe->sectionSize(riga)));
+    }
+    tabella.setMinimumSize(altre + minima + cornice, colonne->height() + righe->length() + cornice);
+}
+
+// Each width the layout gives the table refits its Esito column and its rows.
+class LarghezzaTabella : public QObject {
+public:
+    explicit LarghezzaTabella(QTableWidget& tabella) : QObject(&tabella), tabella_(tabella) {}
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() == QEvent::Resize &&
+            tabella_.horizontalHeader()->sectionResizeMode(tabella_.columnCount() - 1) ==
+                QHeaderView::Fixed) {
+            stringiEsito(tabella_);
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    QTableWidget& tabella_;
+};
+
 } // namespace
+
+void adattaTabella(QTableWidget& tabella) {
+    const int esito = tabella.columnCount() - 1;
+    tabella.horizontalHeader()->setSectionResizeMode(esito, QHeaderView::Fixed);
+    stringiEsito(tabella);
+    // Esito whole again, so that the table asks the window for all its width; the width the
+    // window then gets from the screen is what Esito wraps in.
+    tabella.resizeColumnToContents(esito);
+    // When the table keeps its width, no resize tells it to wrap again.
+    QMetaObject::invokeMethod(
+        &tabella, [&tabella] { stringiEsito(tabella); }, Qt::QueuedConnection);
+}
 
 QWidget* disponi(QWidget& finestra, QWidget* caselle, QLayout* pulsanti,
                  const RisultatiVerifica& risultati) {
@@ -71,6 +145,7 @@ QWidget* disponi(QWidget& finestra, QWidget* caselle, QLayout* pulsanti,
     schede->addTab(risultati.pagina, QStringLiteral("Ris&ultati"));
     schede->addTab(risultati.documento, QStringLiteral("R&elazione"));
     schede->tabBar()->installEventFilter(new AperturaScheda(*schede, risultati));
+    risultati.tabella->installEventFilter(new LarghezzaTabella(*risultati.tabella));
     auto* divisione = new QSplitter;
     divisione->setObjectName(QStringLiteral("divisione"));
     divisione->setChildrenCollapsible(false);
