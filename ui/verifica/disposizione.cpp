@@ -107,6 +107,19 @@ private:
     QTableWidget& tabella_;
 };
 
+// Scrolls up and down only: at least as wide as its content, so that the window makes room
+// for it beside the inputs, and as large as its content where the screen has the room.
+class ScorreInAltezza : public QScrollArea {
+public:
+    QSize sizeHint() const override { return widget()->sizeHint().grownBy(contentsMargins()); }
+    QSize minimumSizeHint() const override {
+        const QSize dentro = widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
+        return {dentro.width() + verticalScrollBar()->sizeHint().width() +
+                    contentsMargins().left() + contentsMargins().right(),
+                QScrollArea::minimumSizeHint().height()};
+    }
+};
+
 } // namespace
 
 void adattaTabella(QTableWidget& tabella) {
@@ -142,7 +155,15 @@ QWidget* disponi(QWidget& finestra, QWidget* caselle, QLayout* pulsanti,
     // Results and report side by side with the inputs would not fit a 1280 px screen.
     auto* schede = new QTabWidget;
     schede->setObjectName(QStringLiteral("schede"));
-    schede->addTab(risultati.pagina, QStringLiteral("Ris&ultati"));
+    // The results scroll on a low screen rather than push the buttons below it.
+    auto* scorreRisultati = new ScorreInAltezza;
+    scorreRisultati->setObjectName(QStringLiteral("risultati"));
+    scorreRisultati->setWidget(risultati.pagina);
+    scorreRisultati->setWidgetResizable(true);
+    scorreRisultati->setFrameShape(QFrame::NoFrame);
+    scorreRisultati->setFocusPolicy(Qt::NoFocus);
+    scorreRisultati->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    schede->addTab(scorreRisultati, QStringLiteral("Ris&ultati"));
     schede->addTab(risultati.documento, QStringLiteral("R&elazione"));
     schede->tabBar()->installEventFilter(new AperturaScheda(*schede, risultati));
     risultati.tabella->installEventFilter(new LarghezzaTabella(*risultati.tabella));
