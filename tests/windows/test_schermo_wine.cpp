@@ -3,13 +3,15 @@
 // main window, the calculation window after "C A L C O L O" and the verification window
 // after "Verifica", each frame within the screen's available geometry and every button in
 // view; the limit load in the design font, not condensed to fit its box. With
-// ZOLBRENA_ISTANTANEE set, each screen is saved there as a picture, for looking at.
+// ZOLBRENA_ISTANTANEE set, each screen is saved there as a picture, for looking at, and the
+// verification's PDF beside them, for the script to read its faces.
 #include "aspetto.h"
 #include "form1.h"
 #include "form23.h"
 #include "formverifica.h"
 #include "test_ui_comune.h"
 
+#include <QFontInfo>
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
@@ -26,6 +28,7 @@ private slots:
     void cleanup();
     void sulloSchermo_data();
     void sulloSchermo();
+    void carattereDelSistema();
 
 private:
     std::optional<CartellaDiLavoro> cartella_;
@@ -85,9 +88,14 @@ void TestSchermoWine::sulloSchermo() {
             .arg(finestra->devicePixelRatioF());
     };
     if (const QString cartella = qEnvironmentVariable("ZOLBRENA_ISTANTANEE"); !cartella.isEmpty()) {
-        const QString nome =
-            cartella + u'/' + QString::fromLatin1(QTest::currentDataTag()) + ".png";
-        QVERIFY2(finestra->screen()->grabWindow(0).save(nome), qPrintable(nome));
+        const QString nome = cartella + u'/' + QString::fromLatin1(QTest::currentDataTag());
+        QVERIFY2(finestra->screen()->grabWindow(0).save(nome + ".png"), qPrintable(nome));
+        // The document with its chart page, whose faces the script reads.
+        if (auto* verifica = qobject_cast<FormVerifica*>(finestra)) {
+            verifica->sceltaPdf = [nome](QWidget*) { return nome + ".pdf"; };
+            QVERIFY(premi(verifica, QStringLiteral("Salva PDF")));
+            QVERIFY(QFile::exists(nome + ".pdf"));
+        }
     }
     QVERIFY2(schermo.contains(telaio), qPrintable(QStringLiteral("frame ") + dove(telaio)));
     if (auto* limite = finestra->findChild<QLineEdit*>(QStringLiteral("Text14"))) {
@@ -104,6 +112,15 @@ void TestSchermoWine::sulloSchermo() {
         const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
         QVERIFY2(schermo.contains(r), qPrintable(b->objectName() + QStringLiteral(": ") + dove(r)));
     }
+}
+
+// The face the application's default font is drawn in, which Qt's own dialogs and the PDF's
+// chart page take: the one it names, or else the windows' own sans, never a stand-in serif.
+void TestSchermoWine::carattereDelSistema() {
+    const QFont sistema = QGuiApplication::font();
+    const QString disegnato = QFontInfo(sistema).family();
+    QVERIFY2(disegnato == sistema.family() || disegnato == QFontInfo(carattere({})).family(),
+             qPrintable(QStringLiteral("\"%1\" drawn in %2").arg(sistema.family(), disegnato)));
 }
 
 ZOLBRENA_TEST_MAIN(TestSchermoWine)

@@ -24,3 +24,11 @@ if [[ -n ${3:-} ]]; then
     export ZOLBRENA_ISTANTANEE=Z:$(realpath "$3")
 fi
 wine "$prova"
+# The PDF's chart page in the windows' sans, its report in the fixed-pitch face: no serif
+# stand-in for the system's face.
+if [[ -n ${3:-} ]]; then
+    facce=$(pdffonts "$3/verifica.pdf" | tail -n +3 | awk '{print $1}' | sed 's/^[A-Z]*+//' | sort -u)
+    echo "faces of the PDF: $(tr '\n' ' ' <<<"$facce")"
+    altre=$(grep -v -e '^LiberationSans' -e '^LiberationMono' <<<"$facce" || true)
+    [[ -z $altre ]] || { echo "FAIL: the PDF is set in $altre too" >&2; exit 1; }
+fi
