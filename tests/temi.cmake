@@ -10,6 +10,7 @@ foreach(tema IN ITEMS scuro:Adwaita:dark contrasto:HighContrast)
     list(JOIN parti ":" tema_gtk)
     if(WIN32)
         zolbrena_solo_linux(test_temi_gtk_${nome} "GTK's themes are Linux's")
+        zolbrena_solo_linux(test_schermo_verifica_gtk_${nome} "GTK's themes are Linux's")
         continue()
     endif()
     add_test(NAME test_temi_gtk_${nome}

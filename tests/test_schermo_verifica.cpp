@@ -68,7 +68,12 @@ void TestSchermoVerifica::tuttoInVista() {
     digitaAzioni(&f);
     controllo<QCheckBox>(&f, "attritoDelTerreno")->setChecked(attritoDelTerreno);
     QVERIFY(premi(&f, "Verifica"));
+    QCoreApplication::processEvents();
+    // Again, in the window the first verification sized.
+    QVERIFY(premi(&f, "Verifica"));
     QCOMPARE(registro_->messaggi().isEmpty(), !rifiutata);
+    // The table refits on the event loop's next turn, its scroll bars on the turn after.
+    QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     const QRect schermo = f.screen()->availableGeometry();
     QVERIFY2(schermo.contains(f.frameGeometry()),

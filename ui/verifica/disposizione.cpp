@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -88,10 +89,19 @@ void stringiEsito(QTableWidget& tabella) {
     tabella.setMinimumSize(altre + minima + cornice, colonne->height() + righe->length() + cornice);
 }
 
-// Each width the layout gives the table refits its Esito column and its rows.
+const char nomeAdattaEsito[] = "adattaEsito";
+
+// Each width the layout gives the table refits its Esito column and its rows; so does the
+// event loop's next turn after new results, through the timer named nomeAdattaEsito.
 class LarghezzaTabella : public QObject {
 public:
-    explicit LarghezzaTabella(QTableWidget& tabella) : QObject(&tabella), tabella_(tabella) {}
+    explicit LarghezzaTabella(QTableWidget& tabella) : QObject(&tabella), tabella_(tabella) {
+        auto* poi = new QTimer(&tabella);
+        poi->setObjectName(QString::fromLatin1(nomeAdattaEsito));
+        poi->setSingleShot(true);
+        poi->setInterval(0);
+        connect(poi, &QTimer::timeout, this, [this] { stringiEsito(tabella_); });
+    }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
@@ -130,8 +140,10 @@ void adattaTabella(QTableWidget& tabella) {
     // window then gets from the screen is what Esito wraps in.
     tabella.resizeColumnToContents(esito);
     // When the table keeps its width, no resize tells it to wrap again.
-    QMetaObject::invokeMethod(
-        &tabella, [&tabella] { stringiEsito(tabella); }, Qt::QueuedConnection);
+    if (auto* poi = tabella.findChild<QTimer*>(QString::fromLatin1(nomeAdattaEsito),
+                                               Qt::FindDirectChildrenOnly)) {
+        poi->start();
+    }
 }
 
 QWidget* disponi(QWidget& finestra, QWidget* caselle, QLayout* pulsanti,
