@@ -123,11 +123,47 @@ class ScorreInAltezza : public QScrollArea {
 public:
     QSize sizeHint() const override { return widget()->sizeHint().grownBy(contentsMargins()); }
     QSize minimumSizeHint() const override {
-        const QSize dentro = widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
+        const QSize dentro = widget()->minimumSizeHint();
         return {dentro.width() + verticalScrollBar()->sizeHint().width() +
                     contentsMargins().left() + contentsMargins().right(),
                 QScrollArea::minimumSizeHint().height()};
     }
+};
+
+// Holds the results page as the tab held it, at all the room it is given: a layout's height
+// for a width would have the scroll area give the page its whole wish, its wrapped labels'
+// and chart's, and scroll where the page fits.
+class ReggiPagina : public QWidget {
+public:
+    explicit ReggiPagina(QWidget* pagina) : pagina_(pagina) {
+        pagina->setParent(this);
+        pagina->installEventFilter(this);
+    }
+    QSize sizeHint() const override { return pagina_->sizeHint(); }
+    QSize minimumSizeHint() const override {
+        return pagina_->minimumSizeHint().expandedTo(pagina_->minimumSize());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override {
+        QWidget::resizeEvent(evento);
+        pagina_->setGeometry(rect());
+    }
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (oggetto == pagina_ && evento->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+        }
+        return QWidget::eventFilter(oggetto, evento);
+    }
+    bool event(QEvent* evento) override {
+        if (evento->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+        }
+        return QWidget::event(evento);
+    }
+
+private:
+    QWidget* pagina_;
 };
 
 } // namespace
@@ -170,7 +206,10 @@ QWidget* disponi(QWidget& finestra, QWidget* caselle, QLayout* pulsanti,
     // The results scroll on a low screen rather than push the buttons below it.
     auto* scorreRisultati = new ScorreInAltezza;
     scorreRisultati->setObjectName(QStringLiteral("risultati"));
-    scorreRisultati->setWidget(risultati.pagina);
+    scorreRisultati->setWidget(new ReggiPagina(risultati.pagina));
+    // The tab's own background shows through, as under the page alone.
+    scorreRisultati->widget()->setAutoFillBackground(false);
+    scorreRisultati->viewport()->setAutoFillBackground(false);
     scorreRisultati->setWidgetResizable(true);
     scorreRisultati->setFrameShape(QFrame::NoFrame);
     scorreRisultati->setFocusPolicy(Qt::NoFocus);
