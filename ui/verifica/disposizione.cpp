@@ -1,10 +1,13 @@
 #include "disposizione.h"
 
+#include "graficomargine.h"
 #include "risultativerifica.h"
 
 #include <QHeaderView>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -131,23 +134,37 @@ public:
 };
 
 // Holds the results page as the tab held it, at all the room it is given: a layout's height
-// for a width would have the scroll area give the page its whole wish, its wrapped labels'
-// and chart's, and scroll where the page fits.
+// for a width would have the scroll area give the page its whole wish, its chart's too, and
+// scroll where the page fits. Its least height is the page's at its present width, the chart
+// at its least: the labels wrapped there and the chart legible.
 class ReggiPagina : public QWidget {
 public:
-    explicit ReggiPagina(QWidget* pagina) : pagina_(pagina) {
+    ReggiPagina(QWidget* pagina, const QWidget* elastico) : pagina_(pagina), elastico_(elastico) {
         pagina->setParent(this);
         pagina->installEventFilter(this);
     }
     QSize sizeHint() const override { return pagina_->sizeHint(); }
     QSize minimumSizeHint() const override {
-        return pagina_->minimumSizeHint().expandedTo(pagina_->minimumSize());
+        QSize minima = pagina_->minimumSizeHint().expandedTo(pagina_->minimumSize());
+        if (const QLayout* colonna = pagina_->layout(); colonna && colonna->hasHeightForWidth()) {
+            const int margine =
+                elastico_->sizeHint().height() -
+                elastico_->minimumSizeHint().expandedTo(elastico_->minimumSize()).height();
+            minima.setHeight(std::max(
+                minima.height(), colonna->totalHeightForWidth(std::max(width(), minima.width())) -
+                                     std::max(0, margine)));
+        }
+        return minima;
     }
 
 protected:
     void resizeEvent(QResizeEvent* evento) override {
         QWidget::resizeEvent(evento);
         pagina_->setGeometry(rect());
+        // The wrapped labels' height follows the width.
+        if (evento->size().width() != evento->oldSize().width()) {
+            updateGeometry();
+        }
     }
     bool eventFilter(QObject* oggetto, QEvent* evento) override {
         if (oggetto == pagina_ && evento->type() == QEvent::LayoutRequest) {
@@ -164,6 +181,7 @@ protected:
 
 private:
     QWidget* pagina_;
+    const QWidget* elastico_;
 };
 
 } // namespace
@@ -206,7 +224,7 @@ QWidget* disponi(QWidget& finestra, QWidget* caselle, QLayout* pulsanti,
     // The results scroll on a low screen rather than push the buttons below it.
     auto* scorreRisultati = new ScorreInAltezza;
     scorreRisultati->setObjectName(QStringLiteral("risultati"));
-    scorreRisultati->setWidget(new ReggiPagina(risultati.pagina));
+    scorreRisultati->setWidget(new ReggiPagina(risultati.pagina, risultati.grafico));
     // The tab's own background shows through, as under the page alone.
     scorreRisultati->widget()->setAutoFillBackground(false);
     scorreRisultati->viewport()->setAutoFillBackground(false);
