@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <optional>
@@ -42,14 +43,21 @@ void TestSchermoVerifica::cleanup() {
 void TestSchermoVerifica::tuttoInVista_data() {
     QTest::addColumn<QByteArray>("terreno");
     QTest::addColumn<bool>("rifiutata");
-    QTest::newRow("verificata") << QByteArray("1800\r\n30\r\n0\r\n") << false;
-    // No friction and no cohesion: the calculation refuses, its long reason in each row.
-    QTest::newRow("calcolo rifiutato") << QByteArray("1800\r\n0\r\n0\r\n") << true;
+    QTest::addColumn<bool>("attritoDelTerreno");
+    QTest::newRow("verificata") << QByteArray("1800\r\n30\r\n0\r\n") << false << false;
+    // No friction and no cohesion: the base's friction of 25 degrees exceeds the soil's, and
+    // the verification refuses, its long reason above the empty table.
+    QTest::newRow("calcolo rifiutato") << QByteArray("1800\r\n0\r\n0\r\n") << true << false;
+    // The base's friction is the soil's: each combination goes to the calculation, which
+    // refuses, its long reason in each row's Esito and beside the chart.
+    QTest::newRow("calcolo rifiutato in ogni combinazione")
+        << QByteArray("1800\r\n0\r\n0\r\n") << true << true;
 }
 
 void TestSchermoVerifica::tuttoInVista() {
     QFETCH(QByteArray, terreno);
     QFETCH(bool, rifiutata);
+    QFETCH(bool, attritoDelTerreno);
     if (QGuiApplication::primaryScreen()->geometry().size() != QSize(1280, 720)) {
         QSKIP("needs a 1280 x 720 screen");
     }
@@ -58,8 +66,14 @@ void TestSchermoVerifica::tuttoInVista() {
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     digitaAzioni(&f);
+    controllo<QCheckBox>(&f, "attritoDelTerreno")->setChecked(attritoDelTerreno);
+    QVERIFY(premi(&f, "Verifica"));
+    QCoreApplication::processEvents();
+    // Again, in the window the first verification sized.
     QVERIFY(premi(&f, "Verifica"));
     QCOMPARE(registro_->messaggi().isEmpty(), !rifiutata);
+    // The table refits on the event loop's next turn, its scroll bars on the turn after.
+    QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     const QRect schermo = f.screen()->availableGeometry();
     QVERIFY2(schermo.contains(f.frameGeometry()),
@@ -73,7 +87,8 @@ void TestSchermoVerifica::tuttoInVista() {
     const auto* scorrimento = controllo<QScrollArea>(&f, "scorrimento");
     QVERIFY(scorrimento && !scorrimento->horizontalScrollBar()->isVisible());
     const QWidget* vista = scorrimento->viewport();
-    for (const char* nome : {"tabella", "graficoMargine"}) {
+    // The long sentences wrap within the view.
+    for (const char* nome : {"tabella", "graficoMargine", "esito", "larghezzaMinima"}) {
         const auto* w = f.findChild<QWidget*>(QString::fromLatin1(nome));
         QVERIFY2(w && w->isVisible(), nome);
         const QRect inVista(w->mapTo(vista, QPoint(0, 0)), w->size());
@@ -90,6 +105,24 @@ void TestSchermoVerifica::tuttoInVista() {
         const int inizio = t->columnViewportPosition(c);
         QVERIFY2(inizio >= 0 && inizio + t->columnWidth(c) <= t->viewport()->width(),
                  qPrintable(t->horizontalHeaderItem(c)->text()));
+    }
+    // Each row as high as its Esito wrapped in the column's width, less the room a cell keeps
+    // around its text.
+    const int esito = t->columnCount() - 1;
+    const int margine =
+        2 * (t->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, t) + 1) + 1;
+    for (int r = 0; r < t->rowCount(); ++r) {
+        const QString testo = t->item(r, esito)->text();
+        const int alta = t->fontMetrics()
+                             .boundingRect(QRect(0, 0, t->columnWidth(esito) - margine, 10000),
+                                           Qt::TextWordWrap, testo)
+                             .height();
+        QVERIFY2(alta <= t->rowHeight(r),
+                 qPrintable(QStringLiteral("row %1: %2 px of \"%3\" in %4 px")
+                                .arg(r)
+                                .arg(alta)
+                                .arg(testo)
+                                .arg(t->rowHeight(r))));
     }
 }
 

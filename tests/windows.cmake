@@ -43,6 +43,26 @@ get_filename_component(ZOLBRENA_QT_PLUGIN ${ZOLBRENA_QT_BIN}/../plugins ABSOLUTE
 set_property(TEST test_stile_windows APPEND PROPERTY ENVIRONMENT
              "WINEQT_PLUGIN_PATH=Z:${ZOLBRENA_QT_PLUGIN}")
 
+# Each window within a 1280 x 720 screen at 100 % and 150 %, in Wine's desktop with
+# Windows's own platform and frames; the pictures of the screens stay in the build folder,
+# for looking at.
+add_executable(test_schermo_wine windows/test_schermo_wine.cpp)
+target_link_libraries(test_schermo_wine PRIVATE zolbrena_ui Qt6::Test)
+target_include_directories(test_schermo_wine PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(test_schermo_wine PRIVATE ZOLBRENA_TEST_DATA="${ZOLBRENA_DATI_PROVA}")
+foreach(scala_punti IN ITEMS 100:96 150:144)
+    string(REPLACE ":" ";" parti ${scala_punti})
+    list(GET parti 0 scala)
+    list(GET parti 1 punti)
+    add_test(NAME test_schermo_wine_${scala}
+             COMMAND xvfb-run -a -s "-screen 0 1280x720x24"
+                     bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/test_schermo_wine.sh ${punti}
+                     $<TARGET_FILE:test_schermo_wine> ${CMAKE_CURRENT_BINARY_DIR}/schermo_wine_${scala})
+    # A Wine prefix of its own, started afresh.
+    set_tests_properties(test_schermo_wine_${scala} PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8"
+                         TIMEOUT 600)
+endforeach()
+
 get_property(prove DIRECTORY PROPERTY TESTS)
 foreach(prova IN LISTS prove)
     if(prova MATCHES "^wine_")

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -33,6 +34,15 @@ void impostaApplicazione() {
                                 QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                 QStringLiteral("Nimbus Sans"), QStringLiteral("Helvetica"),
                                 QStringLiteral("Arial")});
+#ifdef Q_OS_WIN
+    // Wine names "MS Shell Dlg" as the system's face and draws it in whatever serif it finds
+    // when Tahoma is missing: a face other than the one named takes the windows' family, at
+    // the system's size, so that the dialogs and the PDF's chart page are set in a sans.
+    if (QFont sistema = QGuiApplication::font(); QFontInfo(sistema).family() != sistema.family()) {
+        sistema.setFamily(QString::fromLatin1(famigliaCaratteri));
+        QGuiApplication::setFont(sistema);
+    }
+#endif
     // Qt's own dialogs and buttons (the file dialog of "Salva PDF", a message's standard
     // button) speak Italian like the rest of the interface, whatever the system's language.
     const QString nome = QStringLiteral("qtbase_it");

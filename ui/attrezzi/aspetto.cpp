@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 namespace zolbrena {
 namespace {
@@ -110,6 +111,22 @@ void adattaCarattere(QWidget& controllo, const QString& testo, const Carattere& 
         }
     }
     controllo.setFont(font);
+}
+
+void allargaPer(QWidget& controllo, const QString& testo, const QString& piuLargo,
+                const Carattere& design) {
+    const QFont font = carattere(design);
+    const QSizeF spazio = spazioTesto(controllo);
+    if (entra(font, testo, spazio)) {
+        return;
+    }
+    const QFontMetricsF metriche(font);
+    const double serve = std::max(metriche.horizontalAdvance(piuLargo),
+                                  metriche.tightBoundingRect(piuLargo).right());
+    if (serve > spazio.width()) {
+        controllo.resize(controllo.width() + static_cast<int>(std::ceil(serve - spazio.width())),
+                         controllo.height());
+    }
 }
 
 } // namespace zolbrena

@@ -44,4 +44,10 @@ void comeDisabilitata(QLineEdit& casella, std::optional<Rgb> sfondo);
 // first condensed, then shrunk in half points, until the text fits: nothing is clipped.
 void adattaCarattere(QWidget& controllo, const QString& testo, const Carattere& design);
 
+// Where `testo` would not fit in the design font, widens `controllo` to the right until
+// `piuLargo`, the widest text it may show, fits: a box too narrow for its figures keeps
+// them legible rather than condense them until they touch. Never narrows it.
+void allargaPer(QWidget& controllo, const QString& testo, const QString& piuLargo,
+                const Carattere& design);
+
 } // namespace zolbrena

@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWindow>
+#include <algorithm>
 
 namespace zolbrena {
 namespace {
@@ -90,6 +93,26 @@ void costruisci(QWidget& finestra, QWidget& area, const DisegnoFinestra& disegno
         controllo->setGeometry(pixel(c.left), pixel(c.top), pixel(c.width), pixel(c.height));
         adattaCarattere(*controllo, QString::fromUtf8(c.testo), c.font);
         nomina(*controllo, c, disegno, area);
+    }
+}
+
+void entroLoSchermo(QWidget& finestra) {
+    // The frame is known once the window is on screen.
+    const QWindow* vetro = finestra.windowHandle();
+    const QMargins cornice = vetro ? vetro->frameMargins() : QMargins();
+    const QRect disponibile = finestra.screen()->availableGeometry();
+    const QSize dentro = finestra.size().boundedTo(disponibile.size().shrunkBy(cornice));
+    if (dentro != finestra.size()) {
+        finestra.resize(dentro.expandedTo(finestra.minimumSize()));
+    }
+    const QRect telaio(finestra.pos(), finestra.size().grownBy(cornice));
+    const QPoint posto(
+        std::clamp(telaio.x(), disponibile.left(),
+                   std::max(disponibile.left(), disponibile.right() + 1 - telaio.width())),
+        std::clamp(telaio.y(), disponibile.top(),
+                   std::max(disponibile.top(), disponibile.bottom() + 1 - telaio.height())));
+    if (posto != telaio.topLeft()) {
+        finestra.move(posto);
     }
 }
 

@@ -20,13 +20,19 @@ void costruisci(QWidget& finestra, QWidget& area, const DisegnoFinestra& disegno
 // own button's click handler; until then it counts as not loaded.
 bool caricata(const QWidget* finestra);
 
-// Show: loads the window when it is not loaded, owned by `proprietario`, makes it visible,
-// brings it to the front. Never blocks.
+// Keeps the top-level `finestra` within the available geometry of its screen, its frame
+// included: no larger than that room (a window of fixed size keeps its size), and moved
+// wholly into it where it would stand out of it.
+void entroLoSchermo(QWidget& finestra);
+
+// Show: loads the window when it is not loaded, owned by `proprietario`, makes it visible
+// within the screen, brings it to the front. Never blocks.
 template <typename F> F* mostra(QPointer<F>& finestra, QWidget* proprietario) {
     if (!caricata(finestra)) {
         finestra = new F(proprietario);
     }
     finestra->show();
+    entroLoSchermo(*finestra);
     finestra->raise();
     finestra->activateWindow();
     return finestra;

@@ -14,6 +14,7 @@
 #include "testi.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -72,6 +73,19 @@ constexpr DisegnoFinestra disegno{"Form23", testo::titoloForm23, 2040,     1785,
                                   6945,     {0, 128, 0},         controlli};
 
 const QString blank = QStringLiteral(" ");
+
+// The widest limit load calcolo writes with "######.##": six of the design font's widest
+// digit, the separator, two more.
+QString caricoPiuLargo(char separatore) {
+    const QFontMetricsF metriche(carattere(Carattere{}));
+    QChar cifra = u'0';
+    for (char16_t c = u'1'; c <= u'9'; ++c) {
+        if (metriche.horizontalAdvance(QChar(c)) > metriche.horizontalAdvance(cifra)) {
+            cifra = QChar(c);
+        }
+    }
+    return QString(6, cifra) + QLatin1Char(separatore) + QString(2, cifra);
+}
 
 } // namespace
 
@@ -167,7 +181,9 @@ void Form23::calcola() {
         messaggio(this, fraseRifiutoCalcolo(risultato.rifiuto, separatore));
         return;
     }
-    casella(14)->setText(QString::fromStdString(risultato.caricoLimite));
+    const QString caricoLimite = QString::fromStdString(risultato.caricoLimite);
+    allargaPer(*casella(14), caricoLimite, caricoPiuLargo(separatore), Carattere{});
+    casella(14)->setText(caricoLimite);
     casella(15)->setText(QString::fromStdString(risultato.pressioneAmmissibile));
     // The results are many Tab stops away from the button that has the focus.
     annuncia(*this, QStringLiteral("Carico limite %1 %2, pressione ammissibile %3 %4")

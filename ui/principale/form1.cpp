@@ -239,6 +239,12 @@ bool Form1::finisci() {
     return true;
 }
 
+// The design's place is low on a small or scaled screen: the window moves up into it.
+void Form1::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    entroLoSchermo(*this);
+}
+
 void Form1::closeEvent(QCloseEvent* evento) {
     // Closing through the frame is "Fine".
     if (finisci()) {

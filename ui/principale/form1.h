@@ -28,6 +28,7 @@ public:
     FormVerifica* formVerifica() const { return formVerifica_; }
 
 protected:
+    void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
 
 private:

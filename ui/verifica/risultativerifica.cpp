@@ -1,6 +1,7 @@
 #include "risultativerifica.h"
 
 #include "accessibilita.h"
+#include "disposizione.h"
 #include "frasiverifica.h"
 #include "graficomargine.h"
 #include "reportcedimenti.h"
@@ -296,11 +297,10 @@ void mostraTabella(QTableWidget& tabella, const RisultatoVerifica& r) {
     } else {
         tabella.setCurrentIndex({});
     }
-    // Every column and row in view: the window grows to the table rather than scroll it.
+    // Every column and row in view: the window grows to the table rather than scroll it, a
+    // long Esito wrapped to the width the screen leaves.
     tabella.resizeColumnsToContents();
-    tabella.setMinimumSize(tabella.horizontalHeader()->length() + 2 * tabella.frameWidth(),
-                           tabella.horizontalHeader()->height() +
-                               tabella.verticalHeader()->length() + 2 * tabella.frameWidth());
+    adattaTabella(tabella);
 }
 
 void mostraCedimenti(const RisultatiVerifica& risultati, std::span<const Strato> strati,
