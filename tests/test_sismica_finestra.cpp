@@ -313,10 +313,7 @@ void TestSismicaFinestra::schermoPiccolo() {
                                0);
     const QWidget* vista = scorrimento->viewport();
     QVERIFY(t->mapTo(vista, QPoint(0, t->height() - 1)).y() < vista->height());
-    // Taller than the screen, the window scrolls up and down; its split view, at least 1275 px
-    // wide, then no longer fits across beside the vertical scroll bar.
-    QEXPECT_FAIL("", "the split view's width leaves no room for the window's vertical scroll bar",
-                 Continue);
+    // Taller than the screen, the window scrolls up and down only: never across.
     QVERIFY(!scorrimento->horizontalScrollBar()->isVisible());
 }
 

@@ -222,8 +222,9 @@ QString pulsantiCornice(const QWidget& f) {
 QStringList descrivi(QWidget& finestra) {
     auto* principale = qobject_cast<QMainWindow*>(&finestra);
     QWidget* area = principale ? principale->centralWidget() : &finestra;
-    const QSize schermo = QGuiApplication::primaryScreen()->geometry().size();
-    const bool intera = finestra.pos() == QPoint(0, 0) && finestra.size() == schermo;
+    // Covering the screen, the frame fills the room the desktop leaves to windows.
+    const bool intera =
+        finestra.frameGeometry() == QGuiApplication::primaryScreen()->availableGeometry();
     QStringList campi = {QStringLiteral("finestra"), finestra.objectName(),
                          visibile(finestra.windowTitle())};
     if (intera) {

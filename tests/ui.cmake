@@ -42,12 +42,16 @@ else()
                                      $<TARGET_FILE:zolbrena> ${CMAKE_CURRENT_SOURCE_DIR}/data/ui/caricato)
     set_tests_properties(test_atspi PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8" SKIP_RETURN_CODE 77)
 endif()
-# Large text: the windows against their golden files again at 150 % and 200 %, on a
-# 1920 x 1080 screen: every control inside its window, every text uncut.
-foreach(scala IN ITEMS 1.5 2)
+# Large text: the windows against their golden files again at 150 % on a 1920 x 1080 screen
+# and at 200 % on a 3840 x 2160 one (where the windows keep their design places): every
+# control inside its window, every text uncut.
+foreach(scala_schermo IN ITEMS 1.5:1920x1080 2:3840x2160)
+    string(REPLACE ":" ";" parti ${scala_schermo})
+    list(GET parti 0 scala)
+    list(GET parti 1 schermo)
     add_test(NAME test_ui_tavole_scala_${scala} COMMAND test_ui_tavole)
     set_tests_properties(test_ui_tavole_scala_${scala} PROPERTIES ENVIRONMENT
-        "LC_ALL=C.UTF-8;QT_SCALE_FACTOR=${scala};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/data/ui/schermo-1920x1080.json")
+        "LC_ALL=C.UTF-8;QT_SCALE_FACTOR=${scala};QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/data/ui/schermo-${schermo}.json")
 endforeach()
 # Real message boxes, where they open.
 zolbrena_test(test_messaggio SOURCES test_messaggio.cpp test_guasti_comune.h LIBS zolbrena_ui)
