@@ -11,3 +11,6 @@ zolbrena_test(test_reportcedimenti SOURCES test_reportcedimenti.cpp LIBS zolbren
 zolbrena_test(test_tabellastrati SOURCES test_tabellastrati.cpp LIBS zolbrena_prova)
 # The layers in the verification's model: its file, what stops "Verifica", the settlements.
 zolbrena_test(test_modello_cedimenti SOURCES test_modello_cedimenti.cpp LIBS zolbrena_ui_modello)
+# The settlements through the real verification window, by keys.
+zolbrena_test(test_cedimenti_finestra SOURCES test_cedimenti_finestra.cpp test_verifica_finestra.h
+    LIBS zolbrena_prova)
