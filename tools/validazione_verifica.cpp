@@ -242,7 +242,12 @@ std::string sezioneSismica(const CasoSismico& k, std::string& errore) {
                          n(aMano, g.decimali + 4) + " a mano";
                 return {};
             }
-            tabella += " " + n(calcolato, g.decimali) + " | " + n(aMano, g.decimali) + " |";
+            // Piece by piece: MinGW's -O3 takes the one expression for an overlapping copy.
+            tabella += ' ';
+            tabella += n(calcolato, g.decimali);
+            tabella += " | ";
+            tabella += n(aMano, g.decimali);
+            tabella += " |";
         }
         tabella += "\n";
     }
