@@ -1,6 +1,9 @@
 # Sourced by the scripts and tests that drive the program's windows on an X display with
 # xdotool (scripts/screenshots, tests/windows/test_pacchetto.sh,
 # tests/test_avvio_tastiera.sh): waiting for windows and conditions, and the menu by keyboard.
+# A window is ready for keys once it is shown, drawn and has X's input focus: a key sent
+# before goes to the window that had the keyboard. Under Wine's desktop that focus is
+# Wine's own choice: Wine moves it to the window it gives the keyboard, a moment after.
 
 attendi() { # up to 30 s for a condition given as a command
     local i
@@ -10,13 +13,51 @@ attendi() { # up to 30 s for a condition given as a command
     done
     return 1
 }
-finestre() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
-finestra() { # waits for a visible window of that exact title, and says its id
-    timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
+# xdotool's search stops on an X error when a window it walks past goes away meanwhile
+# (Wine makes and drops hidden windows all the time), having said only part of the list:
+# such a search fails here, and the waits make it again.
+elenco() { # the visible windows whose title matches the pattern
+    local uscita
+    uscita=$(xdotool search --onlyvisible --name "$1" 2>&1) || true
+    ! grep -qvx '[0-9]*' <<<"$uscita" || return 1
+    [[ -z $uscita ]] || echo "$uscita"
 }
-chiusa() { [[ -z $(finestre "$1") ]]; }
+finestre() { elenco "^$1\$"; } # the visible windows of that exact title
+disegnata() { # more than one colour in the window: drawn, not its bare background
+    local colori
+    colori=$(xwd -id "$1" -silent 2>/dev/null | xwdtopnm 2>/dev/null | ppmhist -noheader |
+        wc -l) || true
+    ((colori > 1))
+}
+tastiera() { [[ $(xdotool getwindowfocus -f 2>/dev/null) == "$1" ]]; } # the window has it
+trovata() { # a window of that title shown and drawn, its id in $trovata
+    trovata=$(finestre "$1") && trovata=${trovata%%$'\n'*} && [[ -n $trovata ]] &&
+        disegnata "$trovata"
+}
+finestra() { # waits for a window of that exact title, shown and drawn, and says its id
+    if ! attendi trovata "$1"; then
+        if [[ -n $(finestre "$1") ]]; then
+            echo "\"$1\" is shown but was not drawn" >&2
+        else
+            echo "no window \"$1\" was shown" >&2
+        fi
+        return 1
+    fi
+    echo "$trovata"
+}
+pronta() { # waits for a window of that exact title, shown, drawn and with the keyboard; says its id
+    local id
+    id=$(finestra "$1") || return 1
+    attendi tastiera "$id" || {
+        echo "\"$1\" is shown and drawn, but the keyboard stayed on $(xdotool getwindowfocus -f \
+            getwindowname 2>/dev/null || echo 'a window gone')" >&2
+        return 1
+    }
+    echo "$id"
+}
+chiusa() { local aperte && aperte=$(finestre "$1") && [[ -z $aperte ]]; }
 gestore() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; } # a WM runs
-sparita() { ! xdotool search --onlyvisible --name . 2>/dev/null | grep -qx "$1"; }
+sparita() { local tutte && tutte=$(elenco .) && ! grep -qx "$1" <<<"$tutte"; }
 # The menu by keyboard from the main window: Alt reaches the menu bar, Right moves on it,
 # Return opens a drop-down on its first item or chooses an item of the bar.
 voce() { # Right presses on the menu bar, then Down presses in the drop-down
