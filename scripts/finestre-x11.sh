@@ -30,6 +30,11 @@ disegnata() { # more than one colour in the window: drawn, not its bare backgrou
     ((colori > 1))
 }
 tastiera() { [[ $(xdotool getwindowfocus -f 2>/dev/null) == "$1" ]]; } # the window has it
+tastiera_su() { # the window that has the keyboard, its id and title
+    local id
+    id=$(xdotool getwindowfocus -f 2>/dev/null) || { echo "no window"; return; }
+    echo "$id \"$(xdotool getwindowname "$id" 2>/dev/null)\""
+}
 trovata() { # a window of that title shown and drawn, its id in $trovata
     trovata=$(finestre "$1") && trovata=${trovata%%$'\n'*} && [[ -n $trovata ]] &&
         disegnata "$trovata"
@@ -49,8 +54,7 @@ pronta() { # waits for a window of that exact title, shown, drawn and with the k
     local id
     id=$(finestra "$1") || return 1
     attendi tastiera "$id" || {
-        echo "\"$1\" is shown and drawn, but the keyboard stayed on $(xdotool getwindowfocus -f \
-            getwindowname 2>/dev/null || echo 'a window gone')" >&2
+        echo "\"$1\" is shown and drawn, but the keyboard stayed on $(tastiera_su)" >&2
         return 1
     }
     echo "$id"

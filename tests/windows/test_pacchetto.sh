@@ -28,7 +28,7 @@ errore() {
     # What the screen showed, for whoever reads the failure.
     xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$build/windows-packaging-errore.png" &&
         echo "the screen at the failure: $build/windows-packaging-errore.png" >&2
-    echo "the keyboard was on: $(xdotool getwindowfocus -f getwindowname 2>/dev/null)" >&2
+    echo "the keyboard was on $(tastiera_su)" >&2
     exit 1
 }
 [[ -f $installatore ]] || errore "$installatore is missing (build the target pacchetti)"
