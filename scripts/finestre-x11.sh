@@ -29,7 +29,33 @@ disegnata() { # more than one colour in the window: drawn, not its bare backgrou
         wc -l) || true
     ((colori > 1))
 }
-tastiera() { [[ $(xdotool getwindowfocus -f 2>/dev/null) == "$1" ]]; } # the window has it
+# Under Wine's desktop X's focus only says where keys arrive: Wine sends each on to the window
+# it has activated, and drops those that arrive at its desktop window. Wine gives X's focus
+# to the window it activates with the time of that thread's last message, and X refuses it
+# if the focus fell back to the desktop window since (a window closed meanwhile): under load
+# it now and then stays there. A window that Wine shows active, its caption in the colour
+# $titolo_attivo ("R G B", the prefix's ActiveTitle; unset outside Wine), then gets the
+# focus Wine meant for it; X's focus does not change Wine's choice (Wine's UseTakeFocus).
+tastiera() { # the window has the keyboard
+    local fuoco
+    fuoco=$(xdotool getwindowfocus -f 2>/dev/null) || return 1
+    [[ $fuoco == "$1" ]] && return 0
+    if [[ -n ${titolo_attivo:-} ]] && di_nessuno "$fuoco" && attivata "$1"; then
+        xdotool windowfocus "$1" 2>/dev/null
+    fi
+    return 1
+}
+di_nessuno() { # X's focus on no program's window: none (0), the pointer's (1) or Wine's desktop
+    (($1 <= 1)) || [[ $(xdotool getwindowname "$1" 2>/dev/null) == *' - Wine desktop' ]]
+}
+attivata() { # a third of the window's top strip, its caption, in Wine's active colour
+    local r g b
+    read -r r g b <<<"$titolo_attivo"
+    xwd -id "$1" -silent 2>/dev/null | xwdtopnm 2>/dev/null | pamcut -height 24 2>/dev/null |
+        ppmhist -noheader 2>/dev/null | awk -v r="$r" -v g="$g" -v b="$b" '
+            { tutti += $5 } $1 == r && $2 == g && $3 == b { attivi = $5 }
+            END { exit !(tutti > 0 && 3 * attivi >= tutti) }'
+}
 tastiera_su() { # the window that has the keyboard, its id and title
     local id
     id=$(xdotool getwindowfocus -f 2>/dev/null) || { echo "no window"; return; }

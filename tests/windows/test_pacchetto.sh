@@ -46,6 +46,10 @@ wineboot -i </dev/null >/dev/null 2>&1
 # which of them has the keyboard, as Windows does.
 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Zolbrena /f >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Zolbrena /d 1280x1024 /f >/dev/null 2>&1
+# The caption's colour of the window Wine has activated (finestre-x11.sh's tastiera).
+titolo_attivo=$(wine reg query 'HKCU\Control Panel\Colors' /v ActiveTitle 2>/dev/null |
+    tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+[[ $titolo_attivo =~ ^[0-9]+\ [0-9]+\ [0-9]+$ ]] || errore "no ActiveTitle colour in the prefix: \"$titolo_attivo\""
 programmi=$WINEPREFIX/drive_c/Program\ Files/Zolbrena
 menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Zolbrena.lnk
 chiave='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zolbrena'
