@@ -28,14 +28,16 @@ errore() {
     # What the screen showed, for whoever reads the failure.
     xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$build/windows-packaging-errore.png" &&
         echo "the screen at the failure: $build/windows-packaging-errore.png" >&2
+    echo "the keyboard was on $(tastiera_su)" >&2
     exit 1
 }
 [[ -f $installatore ]] || errore "$installatore is missing (build the target pacchetti)"
 
 # shellcheck source=../../scripts/finestre-x11.sh
 . "$sorgenti/scripts/finestre-x11.sh"
-altra() { # a visible window of that title other than the one given
-    finestre "$1" | grep -vx "$2" | head -1 | grep .
+altra() { # a window of that title other than the one given, shown and drawn
+    local id
+    id=$(finestre "$1" | grep -vx "$2" | head -1) && [[ -n $id ]] && disegnata "$id" && echo "$id"
 }
 uguale() { cmp -s "$1" "$2"; }
 
@@ -44,6 +46,10 @@ wineboot -i </dev/null >/dev/null 2>&1
 # which of them has the keyboard, as Windows does.
 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Zolbrena /f >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Zolbrena /d 1280x1024 /f >/dev/null 2>&1
+# The caption's colour of the window Wine has activated (finestre-x11.sh's tastiera).
+titolo_attivo=$(wine reg query 'HKCU\Control Panel\Colors' /v ActiveTitle 2>/dev/null |
+    tr -d '\r' | sed -n 's/.*REG_SZ *//p')
+[[ $titolo_attivo =~ ^[0-9]+\ [0-9]+\ [0-9]+$ ]] || errore "no ActiveTitle colour in the prefix: \"$titolo_attivo\""
 programmi=$WINEPREFIX/drive_c/Program\ Files/Zolbrena
 menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Zolbrena.lnk
 chiave='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zolbrena'
@@ -108,7 +114,8 @@ cd "$lavoro"
 wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Zolbrena.lnk'
 form1=$(finestra Zolbrena) || errore "the main window did not appear"
 
-scrivi() { # TITLE FILE VALUES...: the dialog's boxes, then O K, which writes FILE
+scrivi() { # TITLE FILE VALUES...: the dialog's boxes, then O K, which writes FILE and gives
+    # the keyboard back to the main window
     local titolo=$1 file=$2 testo
     shift 2
     for testo in "$@"; do
@@ -119,11 +126,13 @@ scrivi() { # TITLE FILE VALUES...: the dialog's boxes, then O K, which writes FI
     attendi chiusa "$titolo" || errore "O K did not close \"$titolo\""
     attendi uguale "$documenti/$file" "$sorgenti/tests/data/ui/esempio/$file" ||
         errore "$file in Documents is not the worked example's"
+    attendi tastiera "$form1" || errore "the main window did not take the keyboard back from \"$titolo\""
 }
-# The first key, with no click before it, opens "Geometria fondazioni".
+# The keyboard at start, with no click: the first keys open "Geometria fondazioni".
+attendi tastiera "$form1" || errore "the main window did not take the keyboard at start"
 voce 0 0
-finestra 'Dati geometrici fondazione' >/dev/null ||
-    errore "the main window did not take the keyboard at start"
+pronta 'Dati geometrici fondazione' >/dev/null ||
+    errore "the first keys did not open \"Geometria fondazioni\""
 scrivi 'Dati geometrici fondazione' fondaz.dat 2 3 1
 
 echo "== uninstalling and upgrading while the program runs"
@@ -140,27 +149,31 @@ esito=0
 wine "$installatore" /S || esito=$?
 ((esito == 2)) || errore "upgrading the running program gave exit code $esito, not 2"
 tutti_installati "after upgrading the running program"
+attendi tastiera "$form1" || errore "the main window did not keep the keyboard through the refusals"
 
 echo "== the worked example"
 voce 0 1
-finestra Form3 >/dev/null || errore "\"Carichi agenti\" did not open Form3"
+pronta Form3 >/dev/null || errore "\"Carichi agenti\" did not open Form3"
 scrivi Form3 carichi.dat 0 0 0 0
 voce 0 2
-finestra Form4 >/dev/null || errore "\"Caratteristiche terreno\" did not open Form4"
+pronta Form4 >/dev/null || errore "\"Caratteristiche terreno\" did not open Form4"
 scrivi Form4 terreno.dat 1800 30 0
 
 voce 1 0
-finestra 'CALCOLO ZOLBRENA' >/dev/null || errore "the calculation window did not appear"
+calcolo=$(pronta 'CALCOLO ZOLBRENA') || errore "the calculation window did not appear"
 # The window opens with the focus on C A L C O L O; Tab goes on to S T A M P A.
 xdotool key space Tab space
 attendi uguale "$documenti/zolbren.lst" "$sorgenti/tests/data/report/esempio.lst" ||
     errore "zolbren.lst differs from the golden report"
 # No printer: the message says so, and the report stays. Then E X I T, and "Fine".
 messaggio=$(attendi altra Zolbrena "$form1") || errore "no message after S T A M P A"
+attendi tastiera "$messaggio" || errore "the message after S T A M P A did not take the keyboard"
 xdotool key Return
 attendi sparita "$messaggio" || errore "Return did not close the message"
+attendi tastiera "$calcolo" || errore "the calculation window did not take the keyboard back"
 xdotool key Tab space
 attendi chiusa 'CALCOLO ZOLBRENA' || errore "E X I T did not close the calculation window"
+attendi tastiera "$form1" || errore "the main window did not take the keyboard back from the calculation"
 fine
 # The program in this prefix (other Wine sessions may run one too); a process that has ended
 # may stay a zombie until Wine reaps it, with no environment left.
@@ -189,39 +202,44 @@ echo "== the installer's pages by keyboard, then Avvia Zolbrena with no Document
 wine reg add "$cartelle" /v Personal /t REG_EXPAND_SZ /d 'C:\nessuna\cartella' /f >/dev/null 2>&1
 titolo="Installazione di Zolbrena $versione"
 wine "$installatore" &
-finestra "$titolo" >/dev/null || errore "the installer's window did not appear"
+pronta "$titolo" >/dev/null || errore "the installer's window did not appear"
 # Avanti on the welcome page, Installa on the folder's page.
 xdotool key Return Return
-finestra "${titolo% ?}: completata" >/dev/null || errore "the installer did not reach its last page"
+pronta "${titolo% ?}: completata" >/dev/null || errore "the installer did not reach its last page"
 tutti_installati "after installing by its pages"
 # Chiudi, with "Avvia Zolbrena" ticked: the launcher says where the files go, then the
 # program starts there.
 xdotool key Return
 # The launcher's message and the program's main window have the same title.
-avviso=$(finestra Zolbrena) || errore "no word about the missing Documents folder"
+avviso=$(pronta Zolbrena) || errore "no word about the missing Documents folder"
 xdotool key Return
 attendi sparita "$avviso" || errore "Return did not close the launcher's message"
 form1=$(finestra Zolbrena) || errore "Avvia Zolbrena did not start the program"
+attendi tastiera "$form1" || errore "the started program has no keyboard"
 voce 0 0
-finestra 'Dati geometrici fondazione' >/dev/null || errore "the started program has no keyboard"
+pronta 'Dati geometrici fondazione' >/dev/null ||
+    errore "the started program's first keys did not open \"Geometria fondazioni\""
 documenti=$utente
 scrivi 'Dati geometrici fondazione' fondaz.dat 2 3 1
 
 echo "== the uninstaller's pages, while the program runs"
 titolo="Disinstallazione di Zolbrena $versione ?" # a page may add a blank
 wine "$programmi/disinstalla.exe" &
-pagina=$(finestra "$titolo") || errore "the uninstaller's window did not appear"
+pagina=$(pronta "$titolo") || errore "the uninstaller's window did not appear"
 # Disinstalla: the program is open, a message asks to close it.
 xdotool key Return
-attendi altra "$titolo" "$pagina" >/dev/null || errore "the uninstaller did not ask to close the program"
+domanda=$(attendi altra "$titolo" "$pagina") || errore "the uninstaller did not ask to close the program"
 [[ -f $programmi/zolbrena.exe ]] || errore "the uninstaller removed the running program"
 # "Fine" in the program (the message has the keyboard: a click gives it back), then
 # Riprova in the message, which has the keyboard again.
+attendi tastiera "$domanda" || errore "the uninstaller's question did not take the keyboard"
 xdotool mousemove --window "$form1" 240 300 click 1
+attendi tastiera "$form1" || errore "a click did not give the program the keyboard"
 fine
 attendi finito || errore "\"Fine\" did not end the program"
+attendi tastiera "$domanda" || errore "the uninstaller's question did not take the keyboard back"
 xdotool key Return
-finestra "${titolo% ?}: completata" >/dev/null || errore "the uninstaller did not reach its last page"
+pronta "${titolo% ?}: completata" >/dev/null || errore "the uninstaller did not reach its last page"
 xdotool key Return
 attendi tolto || errore "left in Program Files: $(ls -A "$programmi")"
 
@@ -238,8 +256,10 @@ documenti=$lavoro/lavoro-portatile
 mkdir -p "$documenti"
 (cd "$documenti" && wine "$portatile/zolbrena.exe" &)
 form1=$(finestra Zolbrena) || errore "the portable program's main window did not appear"
+attendi tastiera "$form1" || errore "the portable program has no keyboard"
 voce 0 0
-finestra 'Dati geometrici fondazione' >/dev/null || errore "the portable program has no keyboard"
+pronta 'Dati geometrici fondazione' >/dev/null ||
+    errore "the portable program's first keys did not open \"Geometria fondazioni\""
 scrivi 'Dati geometrici fondazione' fondaz.dat 2 3 1
 fine
 attendi finito || errore "\"Fine\" did not end the portable program"
