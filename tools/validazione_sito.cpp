@@ -93,7 +93,7 @@ std::string sezioneNonDrenato(const EsempioNonDrenato& p, std::string& errore) {
 ## Breve termine (condizioni non drenate)
 
 Il nucleo di calcolo ha il carico limite in condizioni non drenate (tensioni totali, φ = 0)
-dell'appendice D.3 di EN 1997-1; nessuna finestra lo usa ancora:
+dell'appendice D.3 di EN 1997-1, che la verifica usa nel suo controllo a breve termine:
 
 - qlim = (π + 2)·cu·bc·sc·ic + q, sull'area efficace A′ = B′·L′, con q la pressione totale
   del terreno sul piano di posa;
@@ -151,8 +151,8 @@ std::string sezioneFalda(const CasoFalda& c, std::string& errore) {
 ## Falda
 
 Il nucleo di calcolo ha le regole della falda di Das, *Theoretical Foundation Engineering*,
-§4.8 (come le riporta una pagina pubblica di riferimento; riproduzione secondaria); nessuna
-finestra e nessuna verifica le usano ancora. Con zw la profondità della falda dal piano
+§4.8 (come le riporta una pagina pubblica di riferimento; riproduzione secondaria), che la
+verifica usa quando la falda è presente. Con zw la profondità della falda dal piano
 campagna, D l'affondamento del piano di posa, B′ la larghezza della formula e
 γw = )" + cifre(pesoAcqua, 0) +
                     R"( daN/m³ (9.81 kN/m³):
@@ -212,8 +212,8 @@ std::string sezioneCedimenti(const DatiSito& d, std::string& errore) {
 ## Cedimenti
 
 Il nucleo di calcolo ha i cedimenti sotto il centro di una fondazione rettangolare flessibile
-B × L (B ≤ L) su strati sotto il piano di posa, per una pressione netta qnetta; nessuna
-finestra li usa ancora:
+B × L (B ≤ L) su strati sotto il piano di posa, per una pressione netta qnetta, che la
+verifica usa con gli strati inseriti nelle combinazioni caratteristica e quasi permanente:
 
 - elastico (Steinbrenner): ogni strato, tra le profondità z1 e z2 sotto il piano di posa, dà
   4·qnetta·(B/2)·(1 − ν²)/E·(Is(z2) − Is(z1)), con Is = I1 + (1 − 2ν)/(1 − ν)·I2 sotto lo
