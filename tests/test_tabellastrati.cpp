@@ -250,6 +250,10 @@ void TestTabellaStrati::nomiAccessibili() {
         a->tableInterface()->cellAt(0, 3)->tableCellInterface()->columnHeaderCells();
     QCOMPARE(intestazioni.size(), qsizetype{1});
     QCOMPARE(intestazioni[0]->text(QAccessible::Name), QStringLiteral("Eed (daN/cm²)"));
+    // Qt hands the header cells over owned by nobody: the cache takes them, and frees them.
+    for (QAccessibleInterface* i : intestazioni) {
+        QAccessible::registerAccessibleInterface(i);
+    }
 }
 
 // A model filled elsewhere, e.g. from the file, shows as it is.
