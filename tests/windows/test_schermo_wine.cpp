@@ -11,6 +11,7 @@
 #include "formverifica.h"
 #include "test_ui_comune.h"
 
+#include <QAbstractScrollArea>
 #include <QFontInfo>
 #include <QPixmap>
 #include <QScreen>
@@ -107,9 +108,17 @@ void TestSchermoWine::sulloSchermo() {
                                 .arg(limite->font().stretch())
                                 .arg(limite->width())));
     }
-    // Every button reachable: none below the screen's edge.
+    // Every button reachable: none below the screen's edge. The layers' buttons scroll with
+    // the verification's inputs: there the inputs' own scroll area must be on the screen.
     for (const QPushButton* b : finestra->findChildren<QPushButton*>()) {
-        const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+        const QWidget* visto = b;
+        for (const QWidget* w = b->parentWidget(); w && w != finestra; w = w->parentWidget()) {
+            if (qobject_cast<const QAbstractScrollArea*>(w) && w->objectName() == u"dati") {
+                visto = w;
+                break;
+            }
+        }
+        const QRect r(visto->mapToGlobal(QPoint(0, 0)), visto->size());
         QVERIFY2(schermo.contains(r), qPrintable(b->objectName() + QStringLiteral(": ") + dove(r)));
     }
 }
