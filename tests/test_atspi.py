@@ -202,6 +202,20 @@ def controlla_verifica(pyatspi, app):
     controlla(list(pulsanti) == ["Aggiungi strato", "Rimuovi strato", "Verifica", "Stampa",
                                  "Salva PDF…", "Salva documento…", "Chiudi"],
               f"{VERIFICA}: buttons named {list(pulsanti)}")
+    # A layer added from the bus: each cell named by its layer, quantity and unit; removed
+    # again, so that closing asks nothing.
+    if "Aggiungi strato" in pulsanti and "Rimuovi strato" in pulsanti:
+        premi(pulsanti["Aggiungi strato"])
+        celle = aspetta(lambda: [o.name for o in discendenti(f) if o.getRoleName() == "table cell"
+                                 and o.name.startswith("strato")])
+        attese = ["strato 1, spessore, m", "strato 1, modulo elastico, daN/cm²",
+                  "strato 1, coefficiente di Poisson", "strato 1, modulo edometrico, daN/cm²"]
+        controlla(celle == attese, f"{VERIFICA}: the new layer's cells read {celle}")
+        premi(pulsanti["Rimuovi strato"])
+        controlla(aspetta(lambda: not any(o.getRoleName() == "table cell"
+                                          and o.name.startswith("strato")
+                                          for o in discendenti(f))),
+                  f"{VERIFICA}: the layer is still there after \"Rimuovi strato\"")
     azione = "G1k permanenti strutturali, verticali (daN)"
     if azione in caselle and "Verifica" in pulsanti:
         caselle[azione].queryEditableText().setTextContents("20000")
