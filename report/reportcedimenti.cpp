@@ -143,7 +143,8 @@ QStringList combinazione(Righe& r, const RisultatoEsercizio& e, CombinazioneEser
              {mm(*metodi[0], metodi[0]->totale), mm(*metodi[1], metodi[1]->totale)});
     r.metodi(QStringLiteral("Rapporto s/s_amm"), QString(),
              {r.numero(c.elastico.rapporto, 3), r.numero(c.edometrico.rapporto, 3)});
-    r.metodi(QStringLiteral("Esito"), QString(), {esitoCedimento(c.elastico), esitoCedimento(c.edometrico)});
+    r.metodi(QStringLiteral("Esito"), QString(),
+             {esitoCedimento(c.elastico), esitoCedimento(c.edometrico)});
     return r.prendi();
 }
 
