@@ -16,28 +16,16 @@ using namespace zolbrena::prova;
 
 namespace {
 
-// A key to the active window, as the keyboard sends it: to the focus, or to a shortcut.
-void tasto(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QTest::keyClick(QApplication::activeWindow()->windowHandle(), k, m);
-}
-
-// Key by key, each to the focus of the moment.
-void scrivi(const QString& testo) {
-    for (const QChar ch : testo) {
-        QTest::keyClick(QApplication::activeWindow()->windowHandle(), ch.toLatin1());
-    }
-}
-
 // A layer added by Alt+A and its four cells typed, Tab after each.
 void aggiungiStrato(const FormVerifica& f, const QStringList& celle) {
     const std::size_t prima = f.modello().strati().numeroStrati();
     // A button's mnemonic clicks it a moment later, as a click shows.
-    tasto(Qt::Key_A, Qt::AltModifier);
+    tastoAllaFinestra(Qt::Key_A, Qt::AltModifier);
     QTRY_COMPARE(f.modello().strati().numeroStrati(), prima + 1);
     QTRY_COMPARE(QApplication::focusWidget(), controllo<QTableWidget>(&f, "strati"));
     for (const QString& c : celle) {
-        scrivi(c);
-        tasto(Qt::Key_Tab);
+        scriviAllaFinestra(c);
+        tastoAllaFinestra(Qt::Key_Tab);
     }
 }
 
@@ -80,11 +68,11 @@ void TestCedimentiFinestra::cedimentiDaTastiera() {
 
     aggiungiStrato(f, {QStringLiteral("4"), QStringLiteral("100"), QStringLiteral("0,3"),
                        QStringLiteral("150")});
-    tasto(Qt::Key_N, Qt::AltModifier);
-    scrivi(QStringLiteral("25"));
+    tastoAllaFinestra(Qt::Key_N, Qt::AltModifier);
+    scriviAllaFinestra(QStringLiteral("25"));
     // A layer after "Verifica": its results are of other inputs.
     QVERIFY(!controllo<QTableWidget>(&f, "tabella")->isEnabled());
-    tasto(Qt::Key_V, Qt::AltModifier);
+    tastoAllaFinestra(Qt::Key_V, Qt::AltModifier);
     QTRY_VERIFY(controllo<QTableWidget>(&f, "tabella")->isEnabled());
     QCOMPARE(registro_->messaggi(), QStringList());
 

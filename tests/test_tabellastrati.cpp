@@ -27,18 +27,6 @@ bool inPrimoPiano(QWidget& f) {
     return QTest::qWaitForWindowActive(&f);
 }
 
-// A key to the active window, as the keyboard sends it: to the focus, or to a shortcut.
-void tasto(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
-    QTest::keyClick(QApplication::activeWindow()->windowHandle(), k, m);
-}
-
-// Key by key, each to the focus of the moment (the cell's editor once the first opens it).
-void scrivi(const QString& testo) {
-    for (const QChar ch : testo) {
-        QTest::keyClick(QApplication::activeWindow()->windowHandle(), ch.toLatin1());
-    }
-}
-
 } // namespace
 
 class TestTabellaStrati : public ProvaFinestre {
@@ -82,15 +70,15 @@ void TestTabellaStrati::stratiDaTastiera() {
     int modifiche = 0;
     connect(t_.get(), &TabellaStrati::modificata, this, [&] { ++modifiche; });
     // A button's mnemonic clicks it a moment later, as a click shows.
-    tasto(Qt::Key_A, Qt::AltModifier);
+    tastoAllaFinestra(Qt::Key_A, Qt::AltModifier);
     QTRY_COMPARE(modello_.numeroStrati(), std::size_t{1});
     QCOMPARE(QApplication::focusWidget(), tabella());
     QCOMPARE(tabella()->currentRow(), 0);
     QCOMPARE(tabella()->currentColumn(), 0);
     const QStringList testi{"1,5", "80", "0.3", "60"};
     for (const QString& testo : testi) {
-        scrivi(testo);
-        tasto(Qt::Key_Tab);
+        scriviAllaFinestra(testo);
+        tastoAllaFinestra(Qt::Key_Tab);
     }
     for (std::size_t j = 0; j < colonneStrati; ++j) {
         QCOMPARE(modello_.testo(0, static_cast<C>(j)), testi[static_cast<qsizetype>(j)]);
@@ -113,57 +101,57 @@ void TestTabellaStrati::frecceETab() {
     t_->mostra();
     tabella()->setFocus(Qt::TabFocusReason);
     tabella()->setCurrentCell(0, 0);
-    tasto(Qt::Key_Down);
-    tasto(Qt::Key_Right);
-    tasto(Qt::Key_Right);
+    tastoAllaFinestra(Qt::Key_Down);
+    tastoAllaFinestra(Qt::Key_Right);
+    tastoAllaFinestra(Qt::Key_Right);
     QCOMPARE(tabella()->currentRow(), 1);
     QCOMPARE(tabella()->currentColumn(), 2);
-    scrivi(QStringLiteral("0,35"));
-    tasto(Qt::Key_Return);
+    scriviAllaFinestra(QStringLiteral("0,35"));
+    tastoAllaFinestra(Qt::Key_Return);
     QCOMPARE(modello_.testo(1, C::nu), QStringLiteral("0,35"));
-    tasto(Qt::Key_Up);
-    tasto(Qt::Key_Left);
+    tastoAllaFinestra(Qt::Key_Up);
+    tastoAllaFinestra(Qt::Key_Left);
     QCOMPARE(tabella()->currentRow(), 0);
     QCOMPARE(tabella()->currentColumn(), 1);
-    scrivi(QStringLiteral("150"));
-    tasto(Qt::Key_Return);
-    tasto(Qt::Key_F2);
-    tasto(Qt::Key_End);
-    scrivi(QStringLiteral("0"));
-    tasto(Qt::Key_Return);
+    scriviAllaFinestra(QStringLiteral("150"));
+    tastoAllaFinestra(Qt::Key_Return);
+    tastoAllaFinestra(Qt::Key_F2);
+    tastoAllaFinestra(Qt::Key_End);
+    scriviAllaFinestra(QStringLiteral("0"));
+    tastoAllaFinestra(Qt::Key_Return);
     QCOMPARE(modello_.testo(0, C::E), QStringLiteral("1500"));
     // Shift+Tab goes back a cell, across the row's start; before the first, out of the table.
     tabella()->setCurrentCell(1, 0);
-    tasto(Qt::Key_Backtab);
+    tastoAllaFinestra(Qt::Key_Backtab);
     QCOMPARE(tabella()->currentRow(), 0);
     QCOMPARE(tabella()->currentColumn(), 3);
     tabella()->setCurrentCell(0, 0);
-    tasto(Qt::Key_Backtab);
+    tastoAllaFinestra(Qt::Key_Backtab);
     QVERIFY(QApplication::focusWidget() != tabella());
     QVERIFY(!tabella()->isAncestorOf(QApplication::focusWidget()));
     // Tab past the last cell, not typed, leaves it too.
     tabella()->setFocus(Qt::TabFocusReason);
     tabella()->setCurrentCell(1, 3);
-    tasto(Qt::Key_Tab);
+    tastoAllaFinestra(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), pulsante("aggiungiStrato"));
 }
 
 // Insert adds under the current layer, Ctrl+Delete and Alt+M remove the current one; what is
 // being typed in a cell is kept.
 void TestTabellaStrati::aggiungiRimuovi() {
-    tasto(Qt::Key_A, Qt::AltModifier);
+    tastoAllaFinestra(Qt::Key_A, Qt::AltModifier);
     QTRY_COMPARE(modello_.numeroStrati(), std::size_t{1});
-    scrivi(QStringLiteral("1"));
-    tasto(Qt::Key_Insert); // while the cell is being typed
+    scriviAllaFinestra(QStringLiteral("1"));
+    tastoAllaFinestra(Qt::Key_Insert); // while the cell is being typed
     QCOMPARE(modello_.numeroStrati(), std::size_t{2});
     QCOMPARE(modello_.testo(0, C::h), QStringLiteral("1"));
     QCOMPARE(tabella()->currentRow(), 1);
-    scrivi(QStringLiteral("3"));
-    tasto(Qt::Key_Return);
-    tasto(Qt::Key_Up);
-    tasto(Qt::Key_Insert);
-    scrivi(QStringLiteral("2"));
-    tasto(Qt::Key_Return);
+    scriviAllaFinestra(QStringLiteral("3"));
+    tastoAllaFinestra(Qt::Key_Return);
+    tastoAllaFinestra(Qt::Key_Up);
+    tastoAllaFinestra(Qt::Key_Insert);
+    scriviAllaFinestra(QStringLiteral("2"));
+    tastoAllaFinestra(Qt::Key_Return);
     QCOMPARE(modello_.numeroStrati(), std::size_t{3});
     for (std::size_t i = 0; i < 3; ++i) {
         QCOMPARE(modello_.testo(i, C::h), QString::number(i + 1));
@@ -171,17 +159,17 @@ void TestTabellaStrati::aggiungiRimuovi() {
     }
     // The second goes, the keyboard on the one that took its place.
     tabella()->setCurrentCell(1, 2);
-    tasto(Qt::Key_Delete, Qt::ControlModifier);
+    tastoAllaFinestra(Qt::Key_Delete, Qt::ControlModifier);
     QCOMPARE(modello_.numeroStrati(), std::size_t{2});
     QCOMPARE(modello_.testo(1, C::h), QStringLiteral("3"));
     QCOMPARE(tabella()->currentRow(), 1);
     QCOMPARE(tabella()->currentColumn(), 2);
     QCOMPARE(tabella()->rowCount(), 2);
-    tasto(Qt::Key_M, Qt::AltModifier);
+    tastoAllaFinestra(Qt::Key_M, Qt::AltModifier);
     QTRY_COMPARE(modello_.numeroStrati(), std::size_t{1});
     QCOMPARE(modello_.testo(0, C::h), QStringLiteral("1"));
     QCOMPARE(tabella()->currentRow(), 0);
-    tasto(Qt::Key_M, Qt::AltModifier);
+    tastoAllaFinestra(Qt::Key_M, Qt::AltModifier);
     QTRY_COMPARE(modello_.numeroStrati(), std::size_t{0});
     QVERIFY(!pulsante("rimuoviStrato")->isEnabled());
 }
@@ -189,26 +177,26 @@ void TestTabellaStrati::aggiungiRimuovi() {
 void TestTabellaStrati::alPiuVenti() {
     tabella()->setFocus(Qt::TabFocusReason);
     for (std::size_t i = 0; i < stratiMassimi; ++i) {
-        tasto(Qt::Key_Insert);
+        tastoAllaFinestra(Qt::Key_Insert);
     }
     QCOMPARE(modello_.numeroStrati(), stratiMassimi);
     QVERIFY(!pulsante("aggiungiStrato")->isEnabled());
-    tasto(Qt::Key_Insert);
+    tastoAllaFinestra(Qt::Key_Insert);
     QCOMPARE(modello_.numeroStrati(), stratiMassimi);
     QCOMPARE(tabella()->rowCount(), static_cast<int>(stratiMassimi));
 }
 
 // Alt+N reaches the admissible settlement, named as its label says.
 void TestTabellaStrati::ammissibile() {
-    tasto(Qt::Key_N, Qt::AltModifier);
+    tastoAllaFinestra(Qt::Key_N, Qt::AltModifier);
     auto* box = t_->findChild<QLineEdit*>(QStringLiteral("sAmm"));
     QCOMPARE(QApplication::focusWidget(), box);
-    scrivi(QStringLiteral("25,5"));
+    scriviAllaFinestra(QStringLiteral("25,5"));
     QCOMPARE(modello_.testoAmmissibile(), QStringLiteral("25,5"));
     QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
              QStringLiteral("Cedimento ammissibile s_amm (mm)"));
     // Alt+S goes back to the table.
-    tasto(Qt::Key_S, Qt::AltModifier);
+    tastoAllaFinestra(Qt::Key_S, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), tabella());
 }
 
@@ -217,11 +205,11 @@ void TestTabellaStrati::ammissibile() {
 void TestTabellaStrati::nomiAccessibili() {
     tabella()->setFocus(Qt::TabFocusReason);
     for (int i = 0; i < 3; ++i) {
-        tasto(Qt::Key_Insert);
+        tastoAllaFinestra(Qt::Key_Insert);
     }
     tabella()->setCurrentCell(1, 3);
-    scrivi(QStringLiteral("120"));
-    tasto(Qt::Key_Return);
+    scriviAllaFinestra(QStringLiteral("120"));
+    tastoAllaFinestra(Qt::Key_Return);
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(tabella());
     QVERIFY(a && a->tableInterface());
     QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Strati sotto il piano di posa"));

@@ -19,6 +19,18 @@
 
 namespace zolbrena::prova {
 
+// A key to the active window, as the keyboard sends it: to the focus, or to a shortcut.
+inline void tastoAllaFinestra(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    QTest::keyClick(QApplication::activeWindow()->windowHandle(), k, m);
+}
+
+// Key by key, each to the focus of the moment (a cell's editor once the first key opens it).
+inline void scriviAllaFinestra(const QString& testo) {
+    for (const QChar ch : testo) {
+        QTest::keyClick(QApplication::activeWindow()->windowHandle(), ch.toLatin1());
+    }
+}
+
 // Copies "fondaz.dat", "carichi.dat" and "terreno.dat" of tests/data/ui/<esempio> into the
 // working directory; `file` limits it to those named.
 inline bool copiaDati(const QString& esempio,
