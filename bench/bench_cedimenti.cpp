@@ -1,6 +1,7 @@
 #include "cedimenti.h"
 #include "esercizio.h"
 #include "nondrenato.h"
+#include "verifica_esempio.h"
 
 #include <array>
 #include <benchmark/benchmark.h>
@@ -37,17 +38,10 @@ BENCHMARK(cedimentiVentiStrati)->Unit(benchmark::kMicrosecond);
 // water table over a footing of 2.5 x 4 x 1.5.
 void esercizioVentiStrati(benchmark::State& state) {
     const std::array<Strato, stratiMassimi> s = ventiStrati();
-    StatoCalcolo dati;
+    StatoCalcolo dati = prova::terrenoEsempio();
     dati.B = 2.5;
     dati.L = 4;
     dati.D = 1.5;
-    dati.gamma = 1800;
-    dati.phi = 30;
-    dati.c = 0;
-    dati.eB = 0;
-    dati.eL = 0;
-    dati.alpha = 0;
-    dati.omega = 0;
     DatiVerifica d;
     d.azioni.G1k = 120000;
     d.azioni.G2k = 20000;
@@ -56,7 +50,7 @@ void esercizioVentiStrati(benchmark::State& state) {
     d.falda = {.zw = 1, .gammaSat = 2000};
     const RisultatoVerifica v = verifica(dati, d);
     for (auto _ : state) {
-        RisultatoEsercizio r = esercizio(dati, d, v, 0.3, s, 25);
+        RisultatoEsercizio r = esercizio(dati, d, v, s, 25);
         benchmark::DoNotOptimize(r);
     }
 }

@@ -173,7 +173,7 @@ RifiutoCalcolo calcolaConFalda(S& s, const Falda* falda) {
         return r;
     }
     s.phi = inRadianti(s.phi);
-    s.q = falda ? sovraccaricoEfficace(s.gamma, s.D, *falda) : s.D * s.gamma;
+    s.q = sovraccaricoAllaBase(s.gamma, s.D, falda);
 
     if (const RifiutoCalcolo r = dimensioniEfficaci(s)) {
         return r;

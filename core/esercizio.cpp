@@ -41,17 +41,16 @@ bool RisultatoEsercizio::nonVerificato() const {
 }
 
 RisultatoEsercizio esercizio(const StatoCalcolo& dati, const DatiVerifica& d,
-                             const RisultatoVerifica& verificata, double psi2,
-                             std::span<const Strato> strati, double sAmm) {
+                             const RisultatoVerifica& verificata, std::span<const Strato> strati,
+                             double sAmm) {
     RisultatoEsercizio r;
-    r.psi2 = psi2;
+    r.psi2 = d.psi2;
     r.sAmm = sAmm;
+    // The ultimate checks refuse psi2 outside 0 to 1 as they refuse every other input.
     if (verificata.rifiuto != RifiutoVerifica::nessuno) {
-        r.rifiuto = RifiutoEsercizio::verifica;
-        return r;
-    }
-    if (!(psi2 >= 0 && psi2 <= 1)) {
-        r.rifiuto = RifiutoEsercizio::psi2NonValido;
+        r.rifiuto = verificata.rifiuto == RifiutoVerifica::psi2FuoriCampo
+                        ? RifiutoEsercizio::psi2NonValido
+                        : RifiutoEsercizio::verifica;
         return r;
     }
     if (!(std::isfinite(sAmm) && sAmm > 0)) {
@@ -59,10 +58,10 @@ RisultatoEsercizio esercizio(const StatoCalcolo& dati, const DatiVerifica& d,
         return r;
     }
     r.peso = verificata.peso;
-    r.U = d.faldaPresente ? sottospinta(dati.D, dati.B, dati.L, d.falda) : 0;
-    r.q = d.faldaPresente ? sovraccaricoEfficace(dati.gamma, dati.D, d.falda) : dati.gamma * dati.D;
+    r.U = sottospintaSullaBase(dati, d);
+    r.q = sovraccaricoAllaBase(dati.gamma, dati.D, d.faldaPresente ? &d.falda : nullptr);
     const AzioniCaratteristiche& a = d.azioni;
-    const std::array<double, numeroCombinazioniEsercizio> quotaQ{1.0, psi2};
+    const std::array<double, numeroCombinazioniEsercizio> quotaQ{1.0, d.psi2};
     for (std::size_t i = 0; i < numeroCombinazioniEsercizio; ++i) {
         EsitoEsercizio& e = r.combinazioni[i];
         e.V = a.G1k + r.peso + a.G2k + quotaQ[i] * a.Qk;

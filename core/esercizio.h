@@ -22,7 +22,7 @@ inline constexpr std::size_t numeroCombinazioniEsercizio = 2;
 enum class RifiutoEsercizio {
     nessuno,
     verifica,             // the verification refused the inputs: `RisultatoVerifica::rifiuto`
-    psi2NonValido,        // psi2 outside 0 to 1
+    psi2NonValido,        // psi2 outside 0 to 1, which the verification refused
     ammissibileNonValido, // s_amm not a finite number above zero
 };
 
@@ -61,7 +61,7 @@ struct RisultatoEsercizio {
 // of the same inputs took, and their refusal refuses these too; U and q' follow the water
 // table of `d` as the ultimate checks take them. `sAmm` in mm. Allocates nothing.
 RisultatoEsercizio esercizio(const StatoCalcolo& dati, const DatiVerifica& d,
-                             const RisultatoVerifica& verificata, double psi2,
-                             std::span<const Strato> strati, double sAmm);
+                             const RisultatoVerifica& verificata, std::span<const Strato> strati,
+                             double sAmm);
 
 } // namespace zolbrena

@@ -8,6 +8,10 @@ double sovraccaricoEfficace(double gamma, double D, const Falda& f) {
     return gamma * std::min(f.zw, D) + (f.gammaSat - pesoAcqua) * std::max(0.0, D - f.zw);
 }
 
+double sovraccaricoAllaBase(double gamma, double D, const Falda* f) {
+    return f ? sovraccaricoEfficace(gamma, D, *f) : gamma * D;
+}
+
 double sovraccaricoTotale(double gamma, double D, const Falda& f) {
     return gamma * std::min(f.zw, D) + f.gammaSat * std::max(0.0, D - f.zw);
 }

@@ -16,6 +16,9 @@ struct Falda {
 // Effective overburden at the base, D deep, daN/m2.
 double sovraccaricoEfficace(double gamma, double D, const Falda& falda);
 
+// The effective overburden with the water table given, or without one (none): gamma·D.
+double sovraccaricoAllaBase(double gamma, double D, const Falda* falda);
+
 // Total overburden at the base, for undrained checks, daN/m2.
 double sovraccaricoTotale(double gamma, double D, const Falda& falda);
 

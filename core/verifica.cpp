@@ -379,6 +379,10 @@ bool caricoSismicoPositivo(EsitoCombinazione& esito) {
 
 } // namespace
 
+double sottospintaSullaBase(const StatoCalcolo& dati, const DatiVerifica& d) {
+    return d.faldaPresente ? sottospinta(dati.D, dati.B, dati.L, d.falda) : 0;
+}
+
 FattoriCinematici fattoriCinematici(double khk, double phi) {
     if (khk == 0) {
         return {};
@@ -493,8 +497,7 @@ RisultatoVerifica verifica(const StatoCalcolo& dati, const DatiVerifica& d) {
     r.nonDrenateEseguite = d.nonDrenata;
     r.sismicheEseguite = d.sismica && r.drenateEseguite;
     r.sismicheNonDrenateEseguite = d.sismica && d.nonDrenata;
-    // The uplift on the base as entered, with factor 1.
-    const double U = d.faldaPresente ? sottospinta(dati.D, dati.B, dati.L, d.falda) : 0;
+    const double U = sottospintaSullaBase(dati, d);
     const Momenti statici = momentiStatici(d.azioni);
     const Momenti sismici = momentiSismici(d);
 

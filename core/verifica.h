@@ -259,6 +259,9 @@ struct RisultatoVerifica {
     bool nonVerificata() const; // a check with a verdict is not satisfied
 };
 
+// The water's uplift on the entered base B x L with factor 1, daN: none without a water table.
+double sottospintaSullaBase(const StatoCalcolo& dati, const DatiVerifica& d);
+
 // The checks for the loaded values of `dati` (B, L, D, gamma, phi in degrees, c, eB, eL,
 // alpha, omega; its Qh and Qv are ignored): the design loads of each combination take the
 // place of Qv and Qh in the calculation, whose refusals each combination keeps. The uplift

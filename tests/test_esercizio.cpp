@@ -28,7 +28,6 @@ std::vector<Strato> treStrati() {
 struct Caso {
     StatoCalcolo dati = terrenoEsempio();
     DatiVerifica d;
-    double psi2 = 0.3;
     std::vector<Strato> strati{strato(4, 100, 0.3, 150)};
     double sAmm = 15;
 };
@@ -42,7 +41,7 @@ DatiVerifica azioni(double G1k, double G2k, double Qk) {
 }
 
 RisultatoEsercizio esegui(const Caso& c) {
-    return esercizio(c.dati, c.d, verifica(c.dati, c.d), c.psi2, c.strati, c.sAmm);
+    return esercizio(c.dati, c.d, verifica(c.dati, c.d), c.strati, c.sAmm);
 }
 
 // Expected shares and totals with bc -l (scale=40), q the combination's q_net, b = B/2,
@@ -155,7 +154,7 @@ Caso casoDellaTavola(int i) {
         c.d = azioni(40000, 9400, 10000);
         c.d.faldaPresente = true;
         c.d.falda = {.zw = 0.5, .gammaSat = 2000};
-        c.psi2 = 0.6;
+        c.d.psi2 = 0.6;
     }
     return c;
 }
@@ -178,7 +177,7 @@ void TestEsercizio::combinazioni() {
     QCOMPARE(r.peso, peso);
     QCOMPARE(r.U, U);
     QCOMPARE(r.q, q);
-    QCOMPARE(r.psi2, c.psi2);
+    QCOMPARE(r.psi2, c.d.psi2);
     for (std::size_t k = 0; k < numeroCombinazioniEsercizio; ++k) {
         const auto i = static_cast<qsizetype>(k);
         const EsitoEsercizio& e = r.combinazioni[k];
@@ -302,10 +301,10 @@ void TestEsercizio::rifiuti() {
         c.d.azioni.Qk = -1;
         break;
     case 1:
-        c.psi2 = 1.01;
+        c.d.psi2 = 1.01;
         break;
     case 2:
-        c.psi2 = qQNaN();
+        c.d.psi2 = qQNaN();
         break;
     case 3:
         c.sAmm = 0;

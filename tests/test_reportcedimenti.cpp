@@ -15,7 +15,6 @@ namespace {
 struct Caso {
     StatoCalcolo dati = terrenoEsempio();
     DatiVerifica d;
-    double psi2 = 0.3;
     std::vector<Strato> strati;
     double sAmm = 30;
 };
@@ -36,8 +35,7 @@ Caso treStrati() {
 }
 
 QStringList righe(const Caso& c, char separatore) {
-    const RisultatoEsercizio r =
-        esercizio(c.dati, c.d, verifica(c.dati, c.d), c.psi2, c.strati, c.sAmm);
+    const RisultatoEsercizio r = esercizio(c.dati, c.d, verifica(c.dati, c.d), c.strati, c.sAmm);
     QStringList tutte;
     for (const QStringList& b : bloccoCedimenti(c.strati, r, c.d.faldaPresente, separatore)) {
         tutte += b;
@@ -207,8 +205,7 @@ void TestReportCedimenti::ventiStrati() {
     for (int i = 0; i < 20; ++i) {
         c.strati.push_back({1 + 0.1 * i, 80.0 + 20 * i, 0.2 + 0.01 * i, 60.0 + 15 * i});
     }
-    const RisultatoEsercizio r =
-        esercizio(c.dati, c.d, verifica(c.dati, c.d), c.psi2, c.strati, c.sAmm);
+    const RisultatoEsercizio r = esercizio(c.dati, c.d, verifica(c.dati, c.d), c.strati, c.sAmm);
     const QList<QStringList> blocchi = bloccoCedimenti(c.strati, r, false, '.');
     QCOMPARE(blocchi.size(), qsizetype{4});
     for (const QStringList& b : blocchi) {

@@ -115,7 +115,7 @@ QList<QStringList> pagine(const Caso& c, char separatore,
     const RisultatoVerifica r = verifica(c.dati, c.verifica);
     std::optional<RisultatoEsercizio> e;
     if (!c.strati.empty()) {
-        e = esercizio(c.dati, c.verifica, r, c.verifica.psi2, c.strati, c.sAmm);
+        e = esercizio(c.dati, c.verifica, r, c.strati, c.sAmm);
     }
     return pagineVerifica(i,
                           {c.dati, c.verifica, c.attritoDelTerreno, r, LunghezzaL::comeInserita,

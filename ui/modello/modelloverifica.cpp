@@ -322,7 +322,7 @@ RichiestaVerifica ModelloVerifica::verifica() {
         std::vector<Strato> strati = strati_.strati().value_or(std::vector<Strato>{});
         std::optional<RisultatoEsercizio> sle;
         if (!strati.empty()) {
-            sle = esercizio(dati_, d, r.risultato, d.psi2, strati, *strati_.ammissibile());
+            sle = esercizio(dati_, d, r.risultato, strati, *strati_.ammissibile());
         }
         verificata_ = Verificata{
             d,       !attiva(attritoBase), progetto(), r.risultato, dati_, lettura_.testi, righe(),
