@@ -424,24 +424,22 @@ const EsitoCombinazione* RisultatoVerifica::esitoGovernante() const {
     return g;
 }
 
-Regime RisultatoVerifica::regimeGovernante() const {
+RisultatoVerifica::PostoGovernante RisultatoVerifica::postoGovernante() const {
     const EsitoCombinazione* g = esitoGovernante();
     for (const InsiemeVerifiche& v : insiemi()) {
         if (g >= v.esiti.data() && g < v.esiti.data() + numeroCombinazioni) {
-            return v.regime;
+            return {v.regime, static_cast<std::size_t>(g - v.esiti.data())};
         }
     }
-    return Regime::drenato;
+    return {};
+}
+
+Regime RisultatoVerifica::regimeGovernante() const {
+    return postoGovernante().regime;
 }
 
 std::size_t RisultatoVerifica::combinazioneGovernante() const {
-    const EsitoCombinazione* g = esitoGovernante();
-    for (const InsiemeVerifiche& v : insiemi()) {
-        if (g >= v.esiti.data() && g < v.esiti.data() + numeroCombinazioni) {
-            return static_cast<std::size_t>(g - v.esiti.data());
-        }
-    }
-    return numeroCombinazioni;
+    return postoGovernante().combinazione;
 }
 
 double RisultatoVerifica::rapportoDellaLinea(std::size_t linea) const {

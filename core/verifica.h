@@ -257,6 +257,14 @@ struct RisultatoVerifica {
     bool calcolata() const;     // no refusal of the inputs, and a verdict for every check run
     bool verificata() const;    // calcolata and every check satisfied
     bool nonVerificata() const; // a check with a verdict is not satisfied
+
+private:
+    // Where esitoGovernante stands: its set and its place in it.
+    struct PostoGovernante {
+        Regime regime = Regime::drenato;
+        std::size_t combinazione = numeroCombinazioni;
+    };
+    PostoGovernante postoGovernante() const;
 };
 
 // The water's uplift on the entered base B x L with factor 1, daN: none without a water table.

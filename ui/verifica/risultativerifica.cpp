@@ -314,20 +314,23 @@ void mostraCedimenti(const RisultatiVerifica& risultati, std::span<const Strato>
     int riga = 0;
     for (std::size_t k = 0; k < numeroCombinazioniEsercizio; ++k) {
         const EsitoEsercizio& c = e->combinazioni[k];
-        const std::pair<const char*,
-                        const std::pair<const CedimentoMetodo*, const ConfrontoCedimento*>>
-            metodi[] = {{"elastico", {&c.cedimenti.elastico, &c.elastico}},
-                        {"edometrico", {&c.cedimenti.edometrico, &c.edometrico}}};
-        for (const auto& [nome, m] : metodi) {
+        struct Metodo {
+            const char* nome;
+            const CedimentoMetodo& cedimento;
+            const ConfrontoCedimento& confronto;
+        };
+        const Metodo metodi[] = {{"elastico", c.cedimenti.elastico, c.elastico},
+                                 {"edometrico", c.cedimenti.edometrico, c.edometrico}};
+        for (const Metodo& m : metodi) {
             const QString celle[] = {k == 0 ? QStringLiteral("caratteristica (rara)")
                                             : QStringLiteral("quasi permanente"),
-                                     QString::fromLatin1(nome),
+                                     QString::fromLatin1(m.nome),
                                      numeroFisso(c.qNetta, 2, separatore),
-                                     m.first->calcolato
-                                         ? numeroFisso(m.first->totale * 1000, 2, separatore)
+                                     m.cedimento.calcolato
+                                         ? numeroFisso(m.cedimento.totale * 1000, 2, separatore)
                                          : QStringLiteral("-"),
-                                     numeroFisso(m.second->rapporto, 3, separatore),
-                                     esitoCedimento(*m.second)};
+                                     numeroFisso(m.confronto.rapporto, 3, separatore),
+                                     esitoCedimento(m.confronto)};
             for (int j = 0; j < static_cast<int>(std::size(celle)); ++j) {
                 auto* cella = new QTableWidgetItem(celle[j]);
                 cella->setTextAlignment(j < 2 ? Qt::AlignLeft | Qt::AlignVCenter
