@@ -448,9 +448,7 @@ double RisultatoVerifica::rapportoDellaLinea(std::size_t linea) const {
     const bool sismica = linea >= numeroCombinazioni;
     double massimo = StatoCalcolo::nonImpostato;
     for (const InsiemeVerifiche& v : insiemi()) {
-        const bool insiemeSismico =
-            v.regime == Regime::sismico || v.regime == Regime::sismicoNonDrenato;
-        if (!v.eseguito || insiemeSismico != sismica) {
+        if (!v.eseguito || sismico(v.regime) != sismica) {
             continue;
         }
         if (!sismica) {

@@ -109,6 +109,13 @@ enum class Regime : std::size_t {
 };
 inline constexpr std::size_t numeroRegimi = 4;
 
+constexpr bool sismico(Regime r) {
+    return r == Regime::sismico || r == Regime::sismicoNonDrenato;
+}
+constexpr bool drenato(Regime r) {
+    return r == Regime::drenato || r == Regime::sismico;
+}
+
 // The lines of the margin's chart: the three combinations, the larger of the two seismic
 // bearing checks, seismic sliding.
 inline constexpr std::size_t numeroLineeMargine = 5;

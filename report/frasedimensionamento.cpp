@@ -53,10 +53,9 @@ QString rifiutoDelCalcolo(const RisultatoVerifica& v, char separatore) {
 QString verificaGovernante(const RisultatoVerifica& v) {
     const Regime regime = v.regimeGovernante();
     const std::size_t i = v.combinazioneGovernante();
-    const bool sismica = regime == Regime::sismico || regime == Regime::sismicoNonDrenato;
-    const bool breveTermine = regime == Regime::nonDrenato || regime == Regime::sismicoNonDrenato;
-    return (sismica ? QString::fromUtf8(verificheSismiche[i]) : verificaDellaCombinazione(i)) +
-           (breveTermine ? QStringLiteral(" a breve termine") : QString());
+    return (sismico(regime) ? QString::fromUtf8(verificheSismiche[i])
+                            : verificaDellaCombinazione(i)) +
+           (drenato(regime) ? QString() : QStringLiteral(" a breve termine"));
 }
 
 // Why the entered width fails, by the governing check: the load the soil cannot carry, or

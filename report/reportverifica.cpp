@@ -105,37 +105,21 @@ private:
     QList<QStringList> blocchi_{QStringList()};
 };
 
-constexpr const char* titoli[numeroCombinazioni] = {
-    "COMBINAZIONE 1: CAPACITA' PORTANTE, AZIONI VERTICALI SFAVOREVOLI",
-    "COMBINAZIONE 2: CAPACITA' PORTANTE, AZIONI VERTICALI FAVOREVOLI",
-    "COMBINAZIONE 3: SCORRIMENTO SUL PIANO DI POSA",
+// Each set's checks, in the order of Regime.
+constexpr const char* titoli[numeroRegimi][numeroCombinazioni] = {
+    {"COMBINAZIONE 1: CAPACITA' PORTANTE, AZIONI VERTICALI SFAVOREVOLI",
+     "COMBINAZIONE 2: CAPACITA' PORTANTE, AZIONI VERTICALI FAVOREVOLI",
+     "COMBINAZIONE 3: SCORRIMENTO SUL PIANO DI POSA"},
+    {"COMBINAZIONE 1 NON DRENATA: CAPACITA' PORTANTE, AZIONI VERTICALI SFAVOREVOLI",
+     "COMBINAZIONE 2 NON DRENATA: CAPACITA' PORTANTE, AZIONI VERTICALI FAVOREVOLI",
+     "COMBINAZIONE 3 NON DRENATA: SCORRIMENTO SUL PIANO DI POSA"},
+    {"VERIFICA S1: CAPACITA' PORTANTE SISMICA, VE VERSO IL BASSO",
+     "VERIFICA S2: CAPACITA' PORTANTE SISMICA, VE VERSO L'ALTO",
+     "VERIFICA S3: SCORRIMENTO SISMICO SUL PIANO DI POSA"},
+    {"VERIFICA S1 NON DRENATA: CAPACITA' PORTANTE SISMICA, VE VERSO IL BASSO",
+     "VERIFICA S2 NON DRENATA: CAPACITA' PORTANTE SISMICA, VE VERSO L'ALTO",
+     "VERIFICA S3 NON DRENATA: SCORRIMENTO SISMICO SUL PIANO DI POSA"},
 };
-
-constexpr const char* titoliNonDrenate[numeroCombinazioni] = {
-    "COMBINAZIONE 1 NON DRENATA: CAPACITA' PORTANTE, AZIONI VERTICALI SFAVOREVOLI",
-    "COMBINAZIONE 2 NON DRENATA: CAPACITA' PORTANTE, AZIONI VERTICALI FAVOREVOLI",
-    "COMBINAZIONE 3 NON DRENATA: SCORRIMENTO SUL PIANO DI POSA",
-};
-
-constexpr const char* titoliSismici[numeroCombinazioni] = {
-    "VERIFICA S1: CAPACITA' PORTANTE SISMICA, VE VERSO IL BASSO",
-    "VERIFICA S2: CAPACITA' PORTANTE SISMICA, VE VERSO L'ALTO",
-    "VERIFICA S3: SCORRIMENTO SISMICO SUL PIANO DI POSA",
-};
-
-constexpr const char* titoliSismiciNonDrenati[numeroCombinazioni] = {
-    "VERIFICA S1 NON DRENATA: CAPACITA' PORTANTE SISMICA, VE VERSO IL BASSO",
-    "VERIFICA S2 NON DRENATA: CAPACITA' PORTANTE SISMICA, VE VERSO L'ALTO",
-    "VERIFICA S3 NON DRENATA: SCORRIMENTO SISMICO SUL PIANO DI POSA",
-};
-
-bool sismico(Regime regime) {
-    return regime == Regime::sismico || regime == Regime::sismicoNonDrenato;
-}
-
-bool drenato(Regime regime) {
-    return regime == Regime::drenato || regime == Regime::sismico;
-}
 
 // "combinazione 1", "verifica S2 non drenata": how the document names a check.
 QString nomeVerifica(Regime regime, std::size_t i) {
@@ -459,14 +443,12 @@ void verificaDelRegime(Corpo& c, const ContenutoVerifica& v, const InsiemeVerifi
     const EsitoCombinazione& e = insieme.esiti[i];
     const bool drenata = drenato(regime);
     const bool sismica = sismico(regime);
-    const char* const* titoliDelRegime[numeroRegimi] = {titoli, titoliNonDrenate, titoliSismici,
-                                                        titoliSismiciNonDrenati};
     c.blocco();
     if (i == 0) {
         aperturaInsieme(c, v, regime);
     }
     c.testo();
-    c.testo(QString::fromUtf8(titoliDelRegime[static_cast<std::size_t>(regime)][i]));
+    c.testo(QString::fromUtf8(titoli[static_cast<std::size_t>(regime)][i]));
     if (v.risultato.esitoGovernante() == &e) {
         c.testo(sismica ? QStringLiteral("  (verifica più gravosa)")
                         : QStringLiteral("  (combinazione più gravosa)"));

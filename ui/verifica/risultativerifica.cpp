@@ -56,9 +56,7 @@ std::vector<RigaTabella> righeTabella(const RisultatoVerifica& r) {
     const auto insiemi = r.insiemi();
     const bool sismica = r.sismicheEseguite || r.sismicheNonDrenateEseguite;
     for (const InsiemeVerifiche& v : insiemi) {
-        const bool drenato = v.regime == Regime::drenato || v.regime == Regime::sismico;
-        const bool sismico = v.regime == Regime::sismico || v.regime == Regime::sismicoNonDrenato;
-        if ((sismico && !sismica) || !(v.eseguito || drenato)) {
+        if ((sismico(v.regime) && !sismica) || !(v.eseguito || drenato(v.regime))) {
             continue;
         }
         if (v.regime == Regime::sismico) {
@@ -66,7 +64,7 @@ std::vector<RigaTabella> righeTabella(const RisultatoVerifica& r) {
         }
         for (std::size_t i = 0; i < numeroCombinazioni; ++i) {
             righe.push_back({&v.esiti[i], nomiRighe[static_cast<std::size_t>(v.regime)][i],
-                             drenato && !r.drenateEseguite});
+                             drenato(v.regime) && !r.drenateEseguite});
         }
     }
     return righe;
@@ -365,14 +363,13 @@ QString annuncioEsito(const RisultatoVerifica& r) {
     QString frase = fraseEsitoComplessivo(r);
     if (r.rifiuto == RifiutoVerifica::nessuno && r.esitoGovernante()) {
         const Regime regime = r.regimeGovernante();
-        const bool sismico = regime == Regime::sismico || regime == Regime::sismicoNonDrenato;
         // After the sentence's own full stop (phi = 0), no second one.
         if (!frase.endsWith(u'.')) {
             frase += u'.';
         }
         frase +=
             QStringLiteral(" %1 %2: Ed/Rd %3")
-                .arg(sismico ? QStringLiteral("Verifica") : QStringLiteral("Combinazione"),
+                .arg(sismico(regime) ? QStringLiteral("Verifica") : QStringLiteral("Combinazione"),
                      QString::fromUtf8(
                          nomiRighe[static_cast<std::size_t>(regime)][r.combinazioneGovernante()]),
                      colonna(r.esitoGovernante()->rapporto, 3));
