@@ -670,13 +670,14 @@ void cedimenti(Corpo& c, const ContenutoVerifica& v, char separatore) {
     c.blocco();
     c.testo();
     c.testo(QString::fromUtf8(titoloCedimenti));
-    c.testo(v.esercizio
-                ? QStringLiteral("  Cedimenti non calcolati (NTC 2018 §6.4.2.2 chiede di")
-                : QStringLiteral("  Nessuno strato sotto la base: cedimenti non calcolati"));
-    c.testo(v.esercizio
-                ? QStringLiteral("  verificarne la compatibilità con l'opera).")
-                : QStringLiteral("  (NTC 2018 §6.4.2.2 chiede di verificarne la compatibilità con "
-                                 "l'opera)."));
+    if (v.esercizio) {
+        c.testo(QStringLiteral("  Cedimenti non calcolati (NTC 2018 §6.4.2.2 chiede di"));
+        c.testo(QStringLiteral("  verificarne la compatibilità con l'opera)."));
+        return;
+    }
+    c.testo(QStringLiteral("  Nessuno strato sotto la base: cedimenti non calcolati"));
+    c.testo(QStringLiteral(
+        "  (NTC 2018 §6.4.2.2 chiede di verificarne la compatibilità con l'opera)."));
 }
 
 QList<QStringList> corpo(const IntestazioneVerifica& intestazione, const ContenutoVerifica& v,
