@@ -1,6 +1,5 @@
 #include "frasiverifica.h"
 
-#include "digitato.h"
 #include "frasecalcolo.h"
 #include "frasi.h"
 #include "frasilettura.h"
